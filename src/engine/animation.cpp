@@ -1,0 +1,116 @@
+#include "engine/animation.h"
+
+#include "engine/engine.h"
+
+namespace mukur3 {
+
+Picture cardPicture(Card card) { return {Sprite{Sprite::Kind::CardImage, cardAt(0, 0), card, 0}}; }
+
+Picture runPicture(std::span<const Card> cards) {
+    const int height = kCardHeight + 20 * (static_cast<int>(cards.size()) - 1);
+    Picture picture;
+    picture.push_back({Sprite::Kind::Fill, {0, 0, kCardWidth, height}, kNoCard,
+                       isRedCard(cards.front()) ? kRed : kBlack});
+    int y = 0;
+    for (Card c : cards) {
+        picture.push_back({Sprite::Kind::CardImage, cardAt(0, y), c, 0});
+        y += 20;
+    }
+    return picture;
+}
+
+Rect pictureBounds(const Picture& picture) {
+    Rect bounds = picture.front().rect;
+    for (const Sprite& s : picture) bounds = unite(bounds, s.rect);
+    return bounds;
+}
+
+Picture placed(const Picture& picture, Point topLeft) {
+    Picture moved = picture;
+    for (Sprite& s : moved) s.rect = s.rect.moved(topLeft.x, topLeft.y);
+    return moved;
+}
+
+Rect interpolate(const Rect& a, const Rect& b, int i, int n) {
+    auto edge = [&](int from, int to) { return from + (to - from) * i / n; };
+    return {edge(a.left, b.left), edge(a.top, b.top), edge(a.right, b.right), edge(a.bottom, b.bottom)};
+}
+
+Flight::Flight(Host& host, Picture picture, const Rect& start)
+    : host_(host), picture_(std::move(picture)), last_(start) {}
+
+void Flight::moveTo(Point topLeft) {
+    const Picture frame = placed(picture_, topLeft);
+    const Rect next = pictureBounds(frame);
+    if (next == last_) return;
+    host_.drawFrame(unite(last_, next), frame);
+    last_ = next;
+}
+
+void Engine::tickWait(int steps) {
+    steps = std::min(steps, 500);
+    std::uint32_t mark = host_.tickCount();
+    while (steps > 0) {
+        const std::uint32_t elapsed = host_.tickCount() - mark;
+        if (elapsed > 20) {
+            mark += elapsed;
+            --steps;
+        } else {
+            host_.sleep(21 - elapsed);
+        }
+    }
+}
+
+void Engine::sound(int id) {
+    if (settings.bWave) host_.playSound(id);
+}
+
+void Engine::repaint() {
+    host_.paintTable(false);
+    host_.showArea(layout.viewRect);
+}
+
+void Engine::paintWithout(int pile, int cards) {
+    auto& count = board.pileCount[static_cast<std::size_t>(pile)];
+    const std::int32_t savedCount = count;
+    const std::int32_t savedFan = board.fanCount;
+    count -= cards;
+    if (pile == kWaste) board.fanCount = std::max(board.fanCount - 1, 0);
+    host_.paintTable(false);
+    count = savedCount;
+    board.fanCount = savedFan;
+}
+
+void Engine::fly(const Picture& picture, const Rect& from, const Rect& to, int first, int last,
+                 int denominator, bool pause) {
+    Flight flight(host_, picture, from);
+    for (int i = first; i <= last; ++i) {
+        const Rect r = interpolate(from, to, i, denominator);
+        flight.moveTo({r.left, r.top});
+        if (pause) tickWait(1);
+    }
+}
+
+void Engine::animateTurnOver(int pile) {
+    paintWithout(pile, 1);
+    sound(kSoundTurn);
+    Rect r = CardRect(pile);
+    const Rect area = r.grown(12, 12);
+    const Card face = board.top(pile);
+    auto frame = [&](Card card) {
+        const Sprite sprite{Sprite::Kind::CardImage, r, card, 0};
+        host_.drawFrame(area, {&sprite, 1});
+        tickWait(1);
+    };
+    // Closing to edge-on, then opening on the face.
+    for (int i = 0; i < 10; ++i) {
+        r = {r.left + 3, r.top - 1, r.right - 3, r.bottom + 1};
+        frame(static_cast<Card>(face | kFaceDownBit));
+    }
+    for (int i = 0; i < 10; ++i) {
+        r = {r.left - 3, r.top + 1, r.right + 3, r.bottom - 1};
+        frame(face);
+    }
+}
+
+}  // namespace mukur3

@@ -1,0 +1,39 @@
+// Frame composition shared by every card movement.
+#pragma once
+
+#include <vector>
+
+#include "engine/host.h"
+
+namespace mukur3 {
+
+inline constexpr std::uint32_t kBlack = 0x000000;
+inline constexpr std::uint32_t kRed = 0x0000FF;  // 0x00BBGGRR
+
+// A picture is a list of sprites placed relative to its top-left corner.
+using Picture = std::vector<Sprite>;
+
+Picture cardPicture(Card card);
+// A run of column cards 20 px apart on a background of the base card's building colour.
+Picture runPicture(std::span<const Card> cards);
+Rect pictureBounds(const Picture& picture);
+Picture placed(const Picture& picture, Point topLeft);
+
+// Edges a + (b − a) × i / n, truncated toward zero.
+Rect interpolate(const Rect& a, const Rect& b, int i, int n);
+
+// A picture moving over the table: each frame copies only the union of its old and new places,
+// and a frame whose place did not change is skipped.
+class Flight {
+public:
+    Flight(Host& host, Picture picture, const Rect& start);
+    void moveTo(Point topLeft);
+    const Rect& last() const { return last_; }
+
+private:
+    Host& host_;
+    Picture picture_;
+    Rect last_;
+};
+
+}  // namespace mukur3

@@ -1,0 +1,113 @@
+// A new game: shuffle, gather into the stock, deal the table for the kind and level.
+#include <array>
+
+#include "engine/animation.h"
+#include "engine/engine.h"
+
+namespace mukur3 {
+
+void Engine::newGame() {
+    host_.setPointer(layout.pointerHome);
+    board.startTime = host_.timeOfDay();
+    board.score = 0;
+    showScore();
+    shuffleAndGather();
+    repaint();
+    board.pileCount[kStock] = kDeckSize;
+    int stockSlot = kDeckSize - 1;  // every card comes from the top of the stock
+    rules().deal(settings.Level, [&](int pile, bool faceDown) { dealCard(pile, stockSlot--, faceDown); });
+    repaint();
+    host_.setPointer(layout.pointerHome);
+}
+
+void Engine::clearBoard(bool draw) {
+    board.fanCount = 0;
+    dropUndo();
+    for (auto& pile : board.pileCards) pile.fill(kNoCard);
+    board.pileCount.fill(0);
+    board.undoPileCount.fill(0);
+    Rect area;
+    if (draw) {
+        repaint();
+        area = stockWasteArea();
+    }
+    // Draw deck indexes until every one is taken; a taken index is simply drawn again.
+    std::array<bool, kDeckSize> taken{};
+    while (board.count(kWaste) < kDeckSize) {
+        const int d = random.next() % kDeckSize;
+        if (taken[static_cast<std::size_t>(d)]) continue;
+        taken[static_cast<std::size_t>(d)] = true;
+        board.push(kWaste, makeCard(d % kMonths, d / kMonths));
+        if (settings.bAnime && draw) {
+            host_.paintTable(true);
+            host_.showArea(area);
+        }
+    }
+}
+
+void Engine::shuffleAndGather() {
+    random.seed(static_cast<std::uint32_t>(host_.calendarSeconds()));
+    clearBoard(true);
+    const Rect area = stockWasteArea();
+    bool animate = settings.bAnime;
+    // The waste turns over into the stock: the first card shuffled ends on top.
+    for (int i = 0; i < kDeckSize; ++i) {
+        board.at(kStock, i) = board.at(kWaste, kDeckSize - 1 - i);
+        board.at(kWaste, kDeckSize - 1 - i) = kNoCard;
+        ++board.pileCount[kStock];
+        --board.pileCount[kWaste];
+        if (animate) {
+            // Each click costs a pause; a left click ends the animation.
+            while (const auto event = host_.pollInput(InputFilter::Mouse)) {
+                tickWait(1);
+                if (event->isLeftPress()) animate = false;
+            }
+        }
+        const int gathered = i + 1;
+        if (animate || gathered % 8 == 0 || gathered >= kDeckSize - 2) {
+            host_.paintTable(true);
+            host_.showArea(area);
+        }
+    }
+    dropUndo();
+}
+
+void Engine::dealCard(int pile, int stockSlot, bool faceDown) {
+    const Card stockCard = board.at(kStock, stockSlot);
+    const Card card = makeCard(cardMonth(stockCard), cardInMonth(stockCard), faceDown);
+    const Rect from = CardRect(kStock, stockSlot);
+    board.at(pile, board.count(pile)) = card;
+    --board.pileCount[kStock];
+    host_.paintTable(false);  // the stock one shorter, the target not yet grown
+    ++board.pileCount[static_cast<std::size_t>(pile)];
+    board.at(kStock, stockSlot) = kNoCard;
+    if (stockSlot > kDeckSize - 3) dealAnimating_ = settings.bAnime;  // the first two cards of a deal
+    const Rect to = CardRect(pile);
+    if (dealAnimating_) {
+        sound(kSoundFly);
+        Flight flight(host_, cardPicture(card), from);
+        std::uint32_t lastFrame = 0;
+        for (int n = 19; n >= 0;) {
+            if (n < 19) {
+                const std::uint32_t elapsed = host_.tickCount() - lastFrame;
+                if (elapsed < 20) host_.sleep(20 - elapsed);
+            }
+            const Rect r = interpolate(to, from, n, 20);
+            flight.moveTo({r.left, r.top});
+            lastFrame = host_.tickCount();
+            if (n == 0) break;
+            // A left click stops the flight at once and the animation for the rest of the deal.
+            bool clicked = false;
+            while (const auto event = host_.pollInput(InputFilter::Mouse)) clicked |= event->isLeftPress();
+            if (clicked) dealAnimating_ = false;
+            n = clicked ? 0 : n - 1;
+        }
+        host_.showArea(flight.last());
+    } else {
+        host_.showArea(from.grown(3, 3));
+    }
+    host_.drawCardOnView(to, card);
+    if (!faceDown) sound(kSoundPlace);
+}
+
+}  // namespace mukur3

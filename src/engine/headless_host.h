@@ -1,0 +1,72 @@
+// A host that draws nothing: a virtual clock that makes every wait instant, a queue of scripted
+// input, and a record of what the engine asked for. The tests and mukur3-sim run the engine on it.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace mukur3 {
+
+class HeadlessHost final : public Host {
+public:
+    // What the engine asked for that a player would notice.
+    struct Event {
+        enum class Kind { Sound, Beep, Clear, UndoEnabled };
+        Kind kind;
+        int value;
+        friend bool operator==(const Event&, const Event&) = default;
+    };
+
+    void queueInput(const InputEvent& event) { input_.push_back(event); }
+    std::size_t queuedInput() const { return input_.size(); }
+    void setTimeOfDay(double days) { timeOfDay_ = days; }
+    void setCalendarSeconds(std::int64_t seconds) { calendarSeconds_ = seconds; }
+    std::vector<Event> takeEvents();
+
+    // Counters for tests of animation and painting.
+    int frames = 0;        // composed frames
+    int tablePaints = 0;   // off-screen repaints
+    int reframes = 0;
+    Cursor cursor = Cursor::Arrow;
+    bool captured = false;
+
+    void paintTable(bool stockOnly) override;
+    void showArea(const Rect& area) override;
+    void drawCardOnView(const Rect& rect, Card card) override;
+    void drawFrame(const Rect& area, std::span<const Sprite> sprites) override;
+    void reframeCards(int gameKind) override;
+    Point pointer() override { return pointer_; }
+    void setPointer(Point p) override { pointer_ = p; }
+    void captureMouse() override { captured = true; }
+    void releaseMouse() override { captured = false; }
+    std::optional<InputEvent> pollInput(InputFilter filter) override;
+    // With nothing left to replay, the player lets go of the button where the pointer is.
+    InputEvent waitInput(InputFilter filter) override;
+    std::uint32_t tickCount() override { return ticks_; }
+    void sleep(std::uint32_t ms) override { ticks_ += ms; }
+    double timeOfDay() override { return timeOfDay_; }
+    std::int64_t calendarSeconds() override { return calendarSeconds_; }
+    void playSound(int id) override { events_.push_back({Event::Kind::Sound, id}); }
+    void beep(int type) override { events_.push_back({Event::Kind::Beep, type}); }
+    void showScore(std::int32_t) override {}
+    void showElapsed(double) override {}
+    void setUndoEnabled(bool enabled) override { events_.push_back({Event::Kind::UndoEnabled, enabled ? 1 : 0}); }
+    void setCursor(Cursor c) override { cursor = c; }
+    void showPopup(int pile, Point) override { popupPile_ = pile > 0 ? pile : -1; }
+    void hidePopup() override { popupPile_ = -1; }
+    int popupPile() override { return popupPile_; }
+    void playClearSequence(int finale) override { events_.push_back({Event::Kind::Clear, finale}); }
+
+private:
+    std::deque<InputEvent> input_;
+    std::vector<Event> events_;
+    Point pointer_{};
+    std::uint32_t ticks_ = 0;
+    double timeOfDay_ = 0.0;
+    std::int64_t calendarSeconds_ = 0;
+    int popupPile_ = -1;
+};
+
+}  // namespace mukur3

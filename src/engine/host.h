@@ -1,0 +1,119 @@
+// What the engine needs from the view and the platform. The window implements it with Qt; the
+// headless host draws nothing, keeps a virtual clock and replays scripted input.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/card.h"
+#include "view/geometry.h"
+
+namespace mukur3 {
+
+// Windows virtual-key codes, which the key tables are written in.
+enum class Key : int {
+    Backspace = 8,
+    Enter = 13,
+    Escape = 27,
+    Space = 32,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Num0 = 96,
+    Num1 = 97,
+    Num2 = 98,
+    Num3 = 99,
+    Num4 = 100,
+    Num5 = 101,
+    Num6 = 102,
+    Num7 = 103,
+    Num8 = 104,
+    Num9 = 105,
+    NumPlus = 107,
+    F11 = 122,
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+struct InputEvent {
+    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown };
+    Kind kind = Kind::MouseMove;
+    MouseButton button = MouseButton::Left;
+    Point pos{};  // table coordinates, for mouse events
+    Key key = Key::Enter;
+
+    bool isMouse() const { return kind != Kind::KeyDown; }
+    bool isLeftPress() const { return kind == Kind::MouseDown && button == MouseButton::Left; }
+    bool isLeftRelease() const { return kind == Kind::MouseUp && button == MouseButton::Left; }
+};
+
+// Which waiting events a loop takes out of the queue; the others stay queued.
+enum class InputFilter { Mouse, MouseAndKeys };
+
+// One thing drawn in a composed frame.
+struct Sprite {
+    enum class Kind { CardImage, Fill, Outline };
+    Kind kind = Kind::CardImage;
+    Rect rect{};
+    Card card = kNoCard;       // CardImage: the face, or the back when the byte is face down
+    std::uint32_t colour = 0;  // Fill: 0x00BBGGRR
+};
+
+enum class Cursor { Arrow, Hand };
+
+inline constexpr int kSoundFly = 10000;
+inline constexpr int kSoundTurn = 10001;
+inline constexpr int kSoundPlace = 10002;
+inline constexpr int kSoundClear = 10003;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Painting. paintTable composes the whole table (or stock and waste only) off screen from the
+    // engine's board as it is at the moment of the call; nothing reaches the view until showArea.
+    virtual void paintTable(bool stockOnly) = 0;
+    virtual void showArea(const Rect& area) = 0;
+    // Draws a card (its back when face down) straight onto the view.
+    virtual void drawCardOnView(const Rect& rect, Card card) = 0;
+    // One animation frame: the off-screen table inside `area`, the sprites over it, copied to the view.
+    virtual void drawFrame(const Rect& area, std::span<const Sprite> sprites) = 0;
+    // The card faces carry a frame in their building colour in Game1, black otherwise.
+    virtual void reframeCards(int gameKind) = 0;
+
+    // Pointer and input, in table coordinates.
+    virtual Point pointer() = 0;
+    virtual void setPointer(Point p) = 0;
+    virtual void captureMouse() = 0;
+    virtual void releaseMouse() = 0;
+    // Takes the first waiting event that passes the filter, if any.
+    virtual std::optional<InputEvent> pollInput(InputFilter filter) = 0;
+    // Waits for the next event that passes the filter (the drag loops).
+    virtual InputEvent waitInput(InputFilter filter) = 0;
+
+    // Time.
+    virtual std::uint32_t tickCount() = 0;  // milliseconds
+    virtual void sleep(std::uint32_t ms) = 0;
+    virtual double timeOfDay() = 0;  // fraction of a day
+    virtual std::int64_t calendarSeconds() = 0;
+
+    // Feedback.
+    virtual void playSound(int id) = 0;
+    virtual void beep(int type) = 0;
+    virtual void showScore(std::int32_t score) = 0;
+    virtual void showElapsed(double days) = 0;
+    virtual void setUndoEnabled(bool enabled) = 0;
+    virtual void setCursor(Cursor cursor) = 0;
+    virtual void showPopup(int pile, Point at) = 0;
+    virtual void hidePopup() = 0;
+    virtual int popupPile() = 0;  // −1 when no popup is shown
+
+    // The game-clear sequence, with finale 0..5.
+    virtual void playClearSequence(int finale) = 0;
+};
+
+}  // namespace mukur3

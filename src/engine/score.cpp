@@ -1,0 +1,52 @@
+#include "engine/score.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/engine.h"
+
+namespace mukur3 {
+
+double elapsedDays(double startTime, double currentTime) {
+    const double elapsed = currentTime - startTime;
+    return elapsed < -0.5 ? elapsed + 1.0 : elapsed;
+}
+
+std::string formatScore(std::int32_t score, std::string_view groupSeparator) {
+    std::string digits = score == 0 ? std::string() : std::to_string(score);
+    const std::size_t firstDigit = digits.starts_with('-') ? 1 : 0;
+    for (std::size_t i = digits.size(); i > firstDigit + 3; i -= 3) digits.insert(i - 3, groupSeparator);
+    return digits + "点";
+}
+
+double Engine::scoreMultiplier() const {
+    // One unit is 0.864 s; the factor falls from 70.2 per level to a floor of 1 after about 4.3 min.
+    const double t = elapsedDays(board.startTime, board.currentTime) * 100000;
+    double multiplier = (300 - t) * (settings.Level + 1) * 0.234;
+    if (multiplier < 1.0) multiplier = 1.0;
+    if (settings.MEKURI == 1) multiplier *= 3;
+    return multiplier;
+}
+
+void Engine::addPoints(std::int32_t delta) {
+    double s = board.score + delta * scoreMultiplier();
+    s = std::clamp(s, 0.0, double{INT32_MAX});
+    board.score = static_cast<std::int32_t>(std::trunc(s));
+    showScore();
+}
+
+void Engine::showScore() { host_.showScore(board.score); }
+
+void Engine::timerTick() {
+    board.currentTime = host_.timeOfDay();
+    host_.showElapsed(elapsedDays(board.startTime, board.currentTime));
+}
+
+bool Engine::checkCleared() {
+    if (!rules().isCleared(board)) return false;
+    host_.playClearSequence(random.next() % 6);
+    return true;
+}
+
+}  // namespace mukur3

@@ -1,0 +1,17 @@
+// Score and elapsed-time rules that the window needs as well as the engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mukur3 {
+
+// The elapsed part of a day between two times of day. A game that runs past midnight goes on
+// counting up instead of jumping back by a day.
+double elapsedDays(double startTime, double currentTime);
+
+// "#,###点": digits grouped by three, and no digit at all for 0.
+std::string formatScore(std::int32_t score, std::string_view groupSeparator = ",");
+
+}  // namespace mukur3

@@ -1,0 +1,306 @@
+#include "sim.h"
+
+#include <charconv>
+#include <cstdio>
+#include <functional>
+#include <istream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace mukur3 {
+
+namespace {
+
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const std::map<std::string, Key, std::less<>> kKeyNames = {
+    {"Enter", Key::Enter}, {"Space", Key::Space},     {"Escape", Key::Escape},   {"End", Key::End},
+    {"Home", Key::Home},   {"Backspace", Key::Backspace}, {"Left", Key::Left}, {"Up", Key::Up},
+    {"Right", Key::Right}, {"Down", Key::Down},       {"Num0", Key::Num0},       {"Num1", Key::Num1},
+    {"Num2", Key::Num2},   {"Num3", Key::Num3},       {"Num4", Key::Num4},       {"Num5", Key::Num5},
+    {"Num6", Key::Num6},   {"Num7", Key::Num7},       {"Num8", Key::Num8},       {"Num9", Key::Num9},
+    {"NumPlus", Key::NumPlus}, {"F11", Key::F11},
+};
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonNumber(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", value);
+    return buf;
+}
+
+std::string jsonRect(const Rect& r) {
+    std::ostringstream out;
+    out << '[' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ']';
+    return out.str();
+}
+
+// The words of one command, read in order with their checks.
+class Args {
+public:
+    explicit Args(std::vector<std::string> words) : words_(std::move(words)) {}
+
+    const std::string& word(const char* what) {
+        if (next_ >= words_.size()) throw CommandError(std::string("missing ") + what);
+        return words_[next_++];
+    }
+    std::optional<std::string> optionalWord() {
+        if (next_ >= words_.size()) return std::nullopt;
+        return words_[next_++];
+    }
+    long long integer(const char* what, long long lo, long long hi) {
+        const std::string& text = word(what);
+        long long value = 0;
+        const char* first = text.data();
+        const char* last = first + text.size();
+        int base = 10;
+        bool negative = false;
+        if (first != last && (*first == '-' || *first == '+')) negative = *first++ == '-';
+        if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+            first += 2;
+            base = 16;
+        }
+        const auto [end, ec] = std::from_chars(first, last, value, base);
+        if (ec != std::errc() || end != last || first == last) {
+            throw CommandError(std::string("bad ") + what + ": " + text);
+        }
+        if (negative) value = -value;
+        if (value < lo || value > hi) throw CommandError(std::string(what) + " out of range: " + text);
+        return value;
+    }
+    int integer(const char* what) { return static_cast<int>(integer(what, INT32_MIN, INT32_MAX)); }
+    double real(const char* what) {
+        const std::string& text = word(what);
+        double value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+            throw CommandError(std::string("bad ") + what + ": " + text);
+        }
+        return value;
+    }
+    int pile() { return static_cast<int>(integer("pile", 0, kPiles - 1)); }
+    Key key() {
+        const std::string& name = word("key");
+        const auto it = kKeyNames.find(name);
+        if (it == kKeyNames.end()) throw CommandError("unknown key: " + name);
+        return it->second;
+    }
+    void end() {
+        if (next_ < words_.size()) throw CommandError("unexpected argument: " + words_[next_]);
+    }
+
+private:
+    std::vector<std::string> words_;
+    std::size_t next_ = 1;
+};
+
+void setSetting(Settings& s, const std::string& name, Args& args) {
+    auto byte = [&] { return static_cast<std::uint8_t>(args.integer("value") & 0xFF); };
+    auto flag = [&] { return args.integer("value") != 0; };
+    if (name == "GAME") s.GAME = byte();
+    else if (name == "MEKURI") s.MEKURI = byte();
+    else if (name == "POPUP") s.POPUP = byte();
+    else if (name == "SETCARD") s.SETCARD = byte();
+    else if (name == "YAMA") s.YAMA = byte();
+    else if (name == "Level") s.Level = args.integer("value");
+    else if (name == "bAnime") s.bAnime = flag();
+    else if (name == "bWave") s.bWave = flag();
+    else if (name == "bNoBack") s.bNoBack = flag();
+    else throw CommandError("unknown setting: " + name);
+}
+
+}  // namespace
+
+Sim::Sim() : engine(settings, host) { engine.start(); }
+
+bool Sim::run(const std::string& line, std::ostream& out) {
+    std::istringstream split(line);
+    std::vector<std::string> words;
+    for (std::string w; split >> w;) words.push_back(w);
+    if (words.empty() || words[0].starts_with('#')) return true;
+    Args args(words);
+    const std::string& command = words[0];
+    Board& board = engine.board;
+    try {
+        if (command == "set") {
+            const std::string name = args.word("setting name");
+            setSetting(settings, name, args);
+        } else if (command == "kind") {
+            engine.SelectGameKind(args.integer("kind"));
+        } else if (command == "view") {
+            const int w = args.integer("width");
+            const int h = args.integer("height");
+            args.end();
+            engine.resizeView(w, h);
+        } else if (command == "clock") {
+            host.setCalendarSeconds(args.integer("seconds", INT64_MIN / 2, INT64_MAX / 2));
+        } else if (command == "daytime") {
+            host.setTimeOfDay(args.real("time of day"));
+        } else if (command == "tick") {
+            args.end();
+            engine.timerTick();
+        } else if (command == "seed") {
+            engine.random.seed(static_cast<std::uint32_t>(args.integer("seed", 0, UINT32_MAX)));
+        } else if (command == "rand") {
+            args.end();
+            out << "{\"rand\": " << engine.random.next() << "}\n";
+        } else if (command == "pointer") {
+            const int x = args.integer("x");
+            const int y = args.integer("y");
+            args.end();
+            host.setPointer({x, y});
+        } else if (command == "input") {
+            const std::string kind = args.word("input kind");
+            InputEvent event;
+            if (kind == "key") {
+                event.kind = InputEvent::Kind::KeyDown;
+                event.key = args.key();
+            } else {
+                if (kind == "move") event.kind = InputEvent::Kind::MouseMove;
+                else if (kind == "down") event.kind = InputEvent::Kind::MouseDown;
+                else if (kind == "up") event.kind = InputEvent::Kind::MouseUp;
+                else throw CommandError("unknown input: " + kind);
+                event.pos.x = args.integer("x");
+                event.pos.y = args.integer("y");
+            }
+            args.end();
+            host.queueInput(event);
+        } else if (command == "newgame") {
+            args.end();
+            engine.newGame();
+        } else if (command == "stock") {
+            args.end();
+            engine.clickStock();
+        } else if (command == "undo") {
+            args.end();
+            engine.MenuUndoClick();
+        } else if (command == "press") {
+            const int pile = args.integer("pile");
+            const int x = args.integer("x");
+            const int y = args.integer("y");
+            args.end();
+            host.setPointer({x, y});
+            engine.pressPile(pile, x, y);
+        } else if (command == "mouse") {
+            const std::string button = args.word("button");
+            if (button != "left" && button != "right") throw CommandError("unknown button: " + button);
+            const int x = args.integer("x");
+            const int y = args.integer("y");
+            args.end();
+            host.setPointer({x, y});
+            engine.ViewMouseDown(button == "left" ? MouseButton::Left : MouseButton::Right, x, y);
+        } else if (command == "dblclick") {
+            const int x = args.integer("x");
+            const int y = args.integer("y");
+            args.end();
+            host.setPointer({x, y});
+            engine.ViewDblClick();
+        } else if (command == "key") {
+            const Key key = args.key();
+            const auto modifier = args.optionalWord();
+            if (modifier && *modifier != "shift") throw CommandError("unknown modifier: " + *modifier);
+            args.end();
+            engine.FormKeyDown(key, modifier.has_value());
+        } else if (command == "points") {
+            const int delta = args.integer("points");
+            args.end();
+            engine.addPoints(delta);
+        } else if (command == "state") {
+            args.end();
+            out << "{\"piles\": [";
+            for (int p = 0; p < kPiles; ++p) {
+                out << (p ? ", [" : "[");
+                for (int s = 0; s < board.count(p); ++s) out << (s ? "," : "") << int{board.at(p, s)};
+                out << ']';
+            }
+            out << "], \"fanCount\": " << board.fanCount << ", \"score\": " << board.score
+                << ", \"undoAvailable\": " << (board.undoAvailable ? "true" : "false")
+                << ", \"startTime\": " << jsonNumber(board.startTime)
+                << ", \"currentTime\": " << jsonNumber(board.currentTime)
+                << ", \"foundationEnd\": " << board.foundationEnd << ", \"tableauEnd\": " << board.tableauEnd
+                << "}\n";
+        } else if (command == "layout") {
+            args.end();
+            const Layout& l = engine.layout;
+            out << "{\"pileRect\": [";
+            for (int p = 0; p < kPiles; ++p) out << (p ? ", " : "") << jsonRect(l.pile(p));
+            out << "], \"stockArea\": " << jsonRect(l.stockArea)
+                << ", \"stockAreaWide\": " << jsonRect(l.stockAreaWide) << ", \"pointerHome\": ["
+                << l.pointerHome.x << ',' << l.pointerHome.y << "], \"viewRect\": " << jsonRect(l.viewRect)
+                << "}\n";
+        } else if (command == "rect") {
+            const int pile = args.pile();
+            const int index = static_cast<int>(args.integer("index", -1, kPileCapacity - 1));
+            const int slot = args.integer("slot");
+            args.end();
+            out << "{\"rect\": " << jsonRect(engine.CardRect(pile, index, slot)) << "}\n";
+        } else if (command == "extent") {
+            const int pile = args.pile();
+            args.end();
+            out << "{\"rect\": " << jsonRect(engine.PileExtent(pile)) << "}\n";
+        } else if (command == "drop") {
+            const auto card = static_cast<Card>(args.integer("card", 0, 255));
+            Rect r;
+            r.left = args.integer("left");
+            r.top = args.integer("top");
+            r.right = args.integer("right");
+            r.bottom = args.integer("bottom");
+            args.end();
+            out << "{\"target\": " << engine.dropTarget(card, r) << "}\n";
+        } else if (command == "events") {
+            args.end();
+            out << "{\"events\": [";
+            bool first = true;
+            for (const HeadlessHost::Event& e : host.takeEvents()) {
+                out << (first ? "" : ", ");
+                first = false;
+                switch (e.kind) {
+                    case HeadlessHost::Event::Kind::Sound: out << "{\"sound\": " << e.value << '}'; break;
+                    case HeadlessHost::Event::Kind::Beep: out << "{\"beep\": " << e.value << '}'; break;
+                    case HeadlessHost::Event::Kind::Clear: out << "{\"clear\": " << e.value << '}'; break;
+                    case HeadlessHost::Event::Kind::UndoEnabled:
+                        out << "{\"undoEnabled\": " << (e.value ? "true" : "false") << '}';
+                        break;
+                }
+            }
+            out << "]}\n";
+        } else {
+            throw CommandError("unknown command: " + command);
+        }
+    } catch (const CommandError& error) {
+        out << "{\"error\": " << jsonString(error.what()) << "}\n";
+        return false;
+    }
+    return true;
+}
+
+int Sim::runAll(std::istream& in, std::ostream& out) {
+    bool failed = false;
+    for (std::string line; std::getline(in, line);) failed |= !run(line, out);
+    out.flush();
+    return failed ? 1 : 0;
+}
+
+}  // namespace mukur3
