@@ -97,6 +97,10 @@ class CommandError(Exception):
 
 
 class Model:
+    # Readings on which the engine was seen to differ; the defaults follow the text.
+    # A click on a foundation's top card offers it to the other foundations too.
+    foundation_click_moves = True
+
     def __init__(self):
         # settings at their stored defaults
         self.GAME = 0
@@ -718,6 +722,8 @@ class Model:
     def auto_move_to_foundation(self, pile):
         if self.GAME != 0 or not 1 <= pile <= 12 or self.count[pile] == 0:
             return
+        if 2 <= pile <= 5 and not self.foundation_click_moves:
+            return
         c = self.top(pile)
         if not face_up(c):
             return
@@ -867,28 +873,31 @@ class Model:
         return fn(self, args)
 
 
-def parse_int(s):
+INT32 = (-2 ** 31, 2 ** 31 - 1)
+
+
+def parse_int(s, lo=INT32[0], hi=INT32[1], what="value"):
     try:
-        return int(s, 10)
+        v = int(s, 0) if s.lstrip("+-").lower().startswith("0x") else int(s, 10)
     except ValueError:
-        raise CommandError("not an integer: " + s) from None
+        raise CommandError("bad %s: %s" % (what, s)) from None
+    if not lo <= v <= hi:
+        raise CommandError("%s out of range: %s" % (what, s))
+    return v
 
 
 def parse_float(s):
     try:
         v = float(s)
     except ValueError:
-        raise CommandError("not a number: " + s) from None
+        raise CommandError("bad time of day: " + s) from None
     if v != v or v in (float("inf"), float("-inf")):
-        raise CommandError("not a finite number: " + s)
+        raise CommandError("bad time of day: " + s)
     return v
 
 
 def parse_pile(s):
-    p = parse_int(s)
-    if not 0 <= p < NPILES:
-        raise CommandError("no such pile: " + s)
-    return p
+    return parse_int(s, 0, NPILES - 1, "pile")
 
 
 def parse_key(s):
@@ -902,7 +911,7 @@ def cmd_set(m, a):
     if name in BYTE_SETTINGS:
         setattr(m, name, v & 0xFF)
     elif name == "Level":
-        m.Level = to_int32(v)
+        m.Level = v
     elif name in BOOL_SETTINGS:
         setattr(m, name, v != 0)
     else:
@@ -962,13 +971,12 @@ def cmd_undo(m, a):
 
 
 def cmd_rect(m, a):
-    return {"rect": list(m.card_rect(parse_pile(a[0]), parse_int(a[1]), parse_int(a[2])))}
+    return {"rect": list(m.card_rect(parse_pile(a[0]), parse_int(a[1], -1, 47, "index"),
+                                     parse_int(a[2])))}
 
 
 def cmd_drop(m, a):
-    c = parse_int(a[0])
-    if not 0 <= c <= 255:
-        raise CommandError("card is a byte")
+    c = parse_int(a[0], 0, 255, "card")
     r = tuple(parse_int(v) for v in a[1:])
     return {"target": m.drop_target(c, r)}
 
@@ -988,10 +996,10 @@ COMMANDS = {
     "set": (2, cmd_set),
     "kind": (1, lambda m, a: m.select_game_kind(parse_int(a[0]))),
     "view": (2, cmd_view),
-    "clock": (1, _set_attr("clock", parse_int)),
+    "clock": (1, _set_attr("clock", lambda v: parse_int(v, -2 ** 63, 2 ** 63 - 1, "seconds"))),
     "daytime": (1, _set_attr("daytime", parse_float)),
     "tick": (0, lambda m, a: setattr(m, "current_time", m.daytime)),
-    "seed": (1, lambda m, a: m.seed(parse_int(a[0]))),
+    "seed": (1, lambda m, a: m.seed(parse_int(a[0], 0, MASK32, "seed"))),
     "rand": (0, lambda m, a: {"rand": m.next_rand()}),
     "pointer": (2, lambda m, a: setattr(m, "pointer", (parse_int(a[0]), parse_int(a[1])))),
     "input": ((2, 3), cmd_input),
@@ -1002,7 +1010,7 @@ COMMANDS = {
     "mouse": (3, cmd_mouse),
     "dblclick": (2, cmd_dblclick),
     "key": ((1, 2), cmd_key),
-    "points": (1, lambda m, a: m.add_points(to_int32(parse_int(a[0])))),
+    "points": (1, lambda m, a: m.add_points(parse_int(a[0], what="points"))),
     "state": (0, lambda m, a: m.state_json()),
     "layout": (0, lambda m, a: m.layout_json()),
     "rect": (3, cmd_rect),

@@ -1,0 +1,306 @@
+#include "fixture.h"
+
+namespace mukur3::test {
+namespace {
+
+class Game1Moves : public EngineTest {
+protected:
+    void SetUp() override {
+        startKind(0);
+        clearTable();
+    }
+    int dropOn(Card card, int pileNumber) { return engine.dropTarget(card, engine.layout.pile(pileNumber)); }
+};
+
+TEST_F(Game1Moves, DropTargetsBuildFoundationsUpAndColumnsDown) {
+    setPile(3, {up(0, 1)});
+    setPile(7, {up(5, 0)});
+    setPile(8, {down(5, 1)});
+    struct Case {
+        Card card;
+        int onto, expected;
+    };
+    const Case cases[] = {
+        {up(0, 2), 2, 2},  {up(4, 2), 2, 0},    // an empty foundation starts with any January card
+        {up(1, 1), 3, 3},  {up(1, 0), 3, 0},    // then the same card within the month, one month on
+        {up(2, 1), 3, 0},                       // never skipping a month
+        {up(11, 0), 6, 6}, {up(10, 1), 6, 0},   // an empty column takes only December
+        {up(4, 1), 7, 7},  {up(4, 3), 7, 7},    // red on black, one month lower
+        {up(4, 2), 7, 0},  {up(3, 1), 7, 0},    // same colour, or two months lower
+        {up(4, 1), 8, 0},                       // a face-down top takes nothing
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dropOn(c.card, c.onto), c.expected) << "card " << int{c.card} << " onto " << c.onto;
+    }
+    // Touching edges do not overlap.
+    const Rect spot = engine.layout.pile(2);
+    EXPECT_EQ(engine.dropTarget(up(0, 0), spot.moved(spot.width(), 0)), 0);
+}
+
+TEST_F(Game1Moves, DraggingToAFoundationScoresTheCard) {
+    setPile(6, {up(0, 0)});  // the crane, 20 points
+    dragTo(6, 2);
+    EXPECT_EQ(pile(2), std::vector<Card>{up(0, 0)});
+    EXPECT_TRUE(board.empty(6));
+    EXPECT_EQ(board.score, 1404);  // 20 × 70.2 at the start of a level A game
+    EXPECT_TRUE(board.undoAvailable);
+    EXPECT_FALSE(host.captured);
+}
+
+TEST_F(Game1Moves, DraggingFromTheWasteToAFoundationScoresTheCard) {
+    setPile(1, {up(3, 0), up(0, 3)});
+    board.fanCount = 0;
+    dragTo(1, 4);
+    EXPECT_EQ(pile(4), std::vector<Card>{up(0, 3)});
+    EXPECT_EQ(board.score, 70);  // a one-point card: trunc(70.2)
+}
+
+TEST_F(Game1Moves, DraggingOffAFoundationCostsAThousandTimesTheMultiplier) {
+    setPile(2, {up(0, 0), up(1, 0)});
+    setPile(6, {up(2, 1)});
+    board.score = 100000;
+    dragTo(2, 6);
+    EXPECT_EQ(pile(6), (std::vector<Card>{up(2, 1), up(1, 0)}));
+    EXPECT_EQ(board.score, 100000 - 70200);
+    board.score = 5;
+    dragTo(6, 2);  // back up: a column card to a foundation scores
+    dragTo(2, 6);
+    EXPECT_EQ(board.score, 0);  // the score stops at 0
+}
+
+TEST_F(Game1Moves, AClickMovesTheCardToAFoundationThatTakesIt) {
+    setPile(2, {up(0, 1)});
+    setPile(3, {up(0, 2)});
+    setPile(9, {down(4, 0), up(1, 2)});
+    click(9);
+    EXPECT_EQ(pile(3), (std::vector<Card>{up(0, 2), up(1, 2)}));
+    EXPECT_EQ(board.score, 70);
+    const Events events = host.takeEvents();
+    EXPECT_EQ(std::ranges::count(events, soundEvent(kSoundFly)), 1);
+    EXPECT_EQ(events.back(), soundEvent(kSoundPlace));
+    // A card that no foundation takes stays, silently.
+    setPile(10, {up(5, 1)});
+    click(10);
+    EXPECT_EQ(pile(10), std::vector<Card>{up(5, 1)});
+    EXPECT_TRUE(host.takeEvents().empty());
+}
+
+TEST_F(Game1Moves, AFoundationCardClickedStaysOnItsFoundation) {
+    setPile(2, {up(0, 0)});
+    click(2);
+    EXPECT_EQ(pile(2), std::vector<Card>{up(0, 0)});
+    EXPECT_EQ(board.score, 0);
+}
+
+TEST_F(Game1Moves, DoubleClickMovesFromTheWasteAndClearsTheLastFoundation) {
+    for (int f = 0; f < 4; ++f) {
+        setPile(2 + f, {});
+        for (int m = 0; m < (f == 3 ? 11 : 12); ++m) board.push(2 + f, up(m, f));
+    }
+    setPile(1, {up(11, 3)});
+    const Rect waste = engine.CardRect(1);
+    host.setPointer({waste.left + 10, waste.top + 10});
+    engine.ViewDblClick();
+    EXPECT_EQ(board.count(5), 12);
+    const Events events = host.takeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, EventKind::Clear);
+}
+
+TEST_F(Game1Moves, EscapeCancelsAndEnterDropsWhereTheCardIs) {
+    setPile(6, {up(0, 0)});
+    const Rect foundation = engine.layout.pile(2);
+    queueMove(foundation.left + 30, foundation.top + 50);
+    queueKey(Key::Escape);
+    click(6);
+    EXPECT_EQ(pile(6), std::vector<Card>{up(0, 0)});
+    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::Beep, 2}}));
+    EXPECT_FALSE(host.captured);
+
+    // Keys move the pointer 30 px (240 right and 150 up reach the first foundation); Enter drops.
+    for (int i = 0; i < 8; ++i) queueKey(Key::Right);
+    for (int i = 0; i < 5; ++i) queueKey(i % 2 ? Key::Up : Key::Num8);
+    queueKey(Key::Enter);
+    click(6);
+    EXPECT_EQ(pile(2), std::vector<Card>{up(0, 0)});
+}
+
+TEST_F(Game1Moves, ARunMovesOntoAColumnButNeverOntoAFoundation) {
+    setPile(7, {down(3, 0), up(8, 0), up(7, 1), up(6, 0)});
+    setPile(8, {up(9, 1)});
+    const Rect top = engine.CardRect(7);
+    const Rect target = engine.CardRect(8);
+    // Press on the visible strip of the September card, 40 px above the top card.
+    const Point press{top.left + 30, top.top - 30};
+    queueMove(press.x + (target.left - top.left), press.y + (target.bottom + 10 - top.top));
+    queueUp(press.x + (target.left - top.left), press.y + (target.bottom + 10 - top.top));
+    host.setPointer(press);
+    engine.pressPile(7, press.x, press.y);
+    EXPECT_EQ(pile(8), (std::vector<Card>{up(9, 1), up(8, 0), up(7, 1), up(6, 0)}));
+    EXPECT_EQ(pile(7), std::vector<Card>{down(3, 0)});
+    EXPECT_EQ(board.score, 0);
+
+    // A January-based run over an empty foundation is refused and flies home.
+    setPile(9, {up(0, 0), up(11, 1)});
+    const Rect run = engine.CardRect(9, 0);
+    const Rect foundation = engine.layout.pile(2);
+    const Point runPress{run.left + 30, run.top + 10};
+    queueUp(runPress.x + foundation.left - run.left, runPress.y + foundation.top - run.top);
+    host.setPointer(runPress);
+    host.takeEvents();
+    engine.pressPile(9, runPress.x, runPress.y);
+    EXPECT_EQ(pile(9), (std::vector<Card>{up(0, 0), up(11, 1)}));
+    EXPECT_TRUE(board.empty(2));
+    EXPECT_EQ(host.takeEvents(), Events{soundEvent(kSoundFly)});
+}
+
+TEST_F(Game1Moves, ARunStartsOnlyFromFaceUpCards) {
+    setPile(6, {down(3, 0), up(8, 0)});
+    const Rect top = engine.CardRect(6);
+    host.setPointer({top.left + 30, top.top - 1});  // the face-down card's strip
+    engine.pressPile(6, top.left + 30, top.top - 1);
+    EXPECT_EQ(host.frames, 0);
+    EXPECT_FALSE(host.captured);
+}
+
+TEST_F(Game1Moves, PressingAFaceDownTopTurnsItOverForGood) {
+    setPile(7, {down(4, 1)});
+    board.undoAvailable = true;
+    click(7);
+    EXPECT_EQ(pile(7), std::vector<Card>{up(4, 1)});
+    EXPECT_FALSE(board.undoAvailable);
+    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 0}, soundEvent(kSoundTurn), soundEvent(kSoundPlace)}));
+    EXPECT_EQ(host.frames, 20);
+    settings.bAnime = false;
+    setPile(8, {down(4, 2)});
+    click(8);
+    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 0}, soundEvent(kSoundPlace)}));
+    // The reserved bit keeps a card face down for good.
+    setPile(9, {static_cast<Card>(down(4, 3) | kReservedBit)});
+    click(9);
+    EXPECT_FALSE(isFaceUp(board.top(9)));
+}
+
+class PairMoves : public EngineTest {};
+
+TEST_F(PairMoves, Game2PairGoesToTheTwoPairPilesWithTheProductOfPoints) {
+    startKind(1);
+    clearTable();
+    settings.SETCARD = 1;
+    setPile(6, {down(1, 1), up(2, 0)});  // March curtain, 20 points
+    setPile(10, {up(9, 0)});             // October deer, 10 points: 3 + 10 = 13
+    dragTo(6, 10);
+    EXPECT_EQ(pile(2), std::vector<Card>{up(2, 0)});
+    EXPECT_EQ(pile(3), std::vector<Card>{up(9, 0)});
+    EXPECT_EQ(board.score, 14040);  // 200 × 70.2
+    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 1}, soundEvent(kSoundPlace)}));
+    // Two drag frames, then the pair: the first card's fraction-0 frame does not move, so 10 + 20.
+    EXPECT_EQ(host.frames, 2 + 10 + 20);
+}
+
+TEST_F(PairMoves, Game2PairRuleFollowsTheSetting) {
+    startKind(1);
+    clearTable();
+    setPile(6, {up(4, 0)});
+    setPile(7, {up(4, 2)});
+    setPile(8, {up(8, 1)});
+    const Rect r7 = engine.CardRect(7);
+    settings.SETCARD = 0;
+    EXPECT_EQ(engine.dropTarget(up(4, 0), r7), -7);
+    settings.SETCARD = 1;
+    EXPECT_EQ(engine.dropTarget(up(4, 0), r7), 0);
+    EXPECT_EQ(engine.dropTarget(up(3, 0), engine.CardRect(8)), -8);
+    // An empty column takes any card where its first card would lie.
+    EXPECT_EQ(engine.dropTarget(up(3, 0), engine.layout.pile(9)), 9);
+    // A face-down column top ends the search.
+    setPile(9, {down(7, 0)});
+    EXPECT_EQ(engine.dropTarget(up(4, 0), unite(engine.CardRect(9), engine.CardRect(10, 0))), 0);
+}
+
+TEST_F(PairMoves, Game2CardOnAnEmptyColumnBecomesItsOnlyCard) {
+    startKind(1);
+    clearTable();
+    setPile(1, {up(0, 0), up(5, 1)});
+    board.fanCount = 0;
+    dragTo(1, 9);
+    EXPECT_EQ(pile(9), std::vector<Card>{up(5, 1)});
+    EXPECT_EQ(pile(1), std::vector<Card>{up(0, 0)});
+    EXPECT_EQ(board.score, 0);
+}
+
+TEST_F(PairMoves, Game2PairPileTopPairsAgain) {
+    startKind(1);
+    clearTable();
+    settings.SETCARD = 0;
+    setPile(2, {up(3, 0)});
+    setPile(3, {up(3, 1)});
+    setPile(7, {up(3, 2)});
+    dragTo(2, 7);
+    EXPECT_EQ(pile(2), std::vector<Card>{up(3, 0)});
+    EXPECT_EQ(pile(3), (std::vector<Card>{up(3, 1), up(3, 2)}));
+    EXPECT_TRUE(board.empty(7));
+}
+
+TEST_F(PairMoves, RefusedCardFliesHome) {
+    startKind(1);
+    clearTable();
+    setPile(6, {up(0, 0)});
+    setPile(7, {up(5, 0)});
+    dragTo(6, 7);
+    EXPECT_EQ(pile(6), std::vector<Card>{up(0, 0)});
+    EXPECT_EQ(host.takeEvents(), Events{soundEvent(kSoundFly)});
+    // Dropped on itself: no pair with itself.
+    settings.SETCARD = 0;
+    click(6);
+    EXPECT_EQ(pile(6), std::vector<Card>{up(0, 0)});
+}
+
+TEST_F(PairMoves, Game3CoveredCardsNeitherMoveNorPair) {
+    startKind(2);
+    clearTable();
+    settings.SETCARD = 0;
+    setPile(21, {up(6, 0)});  // row 6, covered by 27 and 28
+    setPile(27, {up(6, 1)});
+    setPile(29, {up(6, 2)});
+    // A rectangle that touches pile 21 and none of the pyramid cards around it.
+    const Rect probe{160, 240, 180, 270};
+    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), 0);
+    click(21);  // a covered face-up card cannot be picked up
+    EXPECT_EQ(host.frames, 0);
+    // Two bottom-row cards pair: 27 with 29.
+    dragTo(27, 29);
+    EXPECT_EQ(pile(2), (std::vector<Card>{up(6, 1), up(6, 2)}));
+    EXPECT_EQ(board.score, 351);  // 5 × 1 points × 70.2
+    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), -21);
+    setPile(28, {up(9, 0)});
+    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), 0);
+}
+
+TEST_F(PairMoves, Game3FreeSpotsOpenByLevel) {
+    startKind(2);
+    clearTable();
+    struct Case {
+        int level;
+        std::vector<int> open;
+    };
+    // Rows 2..6 and the bottom row all cleared.
+    const Case cases[] = {{0, {27, 28, 29, 30, 31, 32, 33}}, {1, {27, 28, 29, 30, 31}}, {2, {27, 28, 29, 30}},
+                          {4, {27, 28}},                      {6, {27}}};
+    setPile(6, {up(0, 0)});
+    for (const Case& c : cases) {
+        settings.Level = c.level;
+        std::vector<int> open;
+        for (int spot = 27; spot <= 33; ++spot) {
+            if (engine.dropTarget(up(1, 0), engine.layout.pile(spot)) == spot) open.push_back(spot);
+        }
+        EXPECT_EQ(open, c.open) << "level " << c.level;
+    }
+    // A card on the bottom row closes spot 27 and its own spot.
+    settings.Level = 0;
+    setPile(30, {up(2, 0)});
+    EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(27)), 0);
+    EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(29)), 29);
+}
+
+}  // namespace
+}  // namespace mukur3::test

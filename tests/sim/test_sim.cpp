@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim.h"
+
+namespace mukur3 {
+namespace {
+
+struct SimRun {
+    int status;
+    std::vector<std::string> lines;
+};
+
+SimRun runScript(const std::string& script) {
+    Sim sim;
+    std::istringstream in(script);
+    std::ostringstream out;
+    SimRun run;
+    run.status = sim.runAll(in, out);
+    std::istringstream split(out.str());
+    for (std::string line; std::getline(split, line);) run.lines.push_back(line);
+    return run;
+}
+
+TEST(Sim, BadLinesReportAnErrorAndTheRunGoesOn) {
+    const SimRun run = runScript(
+        "# a comment\n\nbogus\nset NOPE 1\nset Level x\nrect 34 -1 -1\ndrop 256 0 0 1 1\nkey F1\n"
+        "input key Tab\nview 1\nrand\n");
+    ASSERT_EQ(run.lines.size(), 9u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(run.lines[i].starts_with("{\"error\": ")) << run.lines[i];
+    EXPECT_TRUE(run.lines[8].starts_with("{\"rand\": "));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(runScript("rand\nstate\n").status, 0);
+}
+
+TEST(Sim, StartsLikeTheWindowWithAnEmptyTable) {
+    const SimRun run = runScript("state\nevents\nlayout\n");
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_TRUE(run.lines[0].starts_with("{\"piles\": [[], [], []"));
+    EXPECT_NE(run.lines[0].find("\"foundationEnd\": 6, \"tableauEnd\": 13"), std::string::npos);
+    EXPECT_EQ(run.lines[1], "{\"events\": [{\"undoEnabled\": false}]}");
+    EXPECT_NE(run.lines[2].find("\"pointerHome\": [210,70], \"viewRect\": [0,0,0,0]"), std::string::npos)
+        << run.lines[2];
+}
+
+TEST(Sim, ScriptsAGameThroughTheEngine) {
+    // Game1 on the worked example's view: the deal of calendar second 5, then the stock.
+    const SimRun run = runScript(
+        "view 552 406\nset bAnime 0\nclock 5\nnewgame\nevents\nstock\nevents\nundo\nevents\n"
+        "set Level 6\nset MEKURI 1\npoints 10\nstate\nrect 0 -1 -1\nextent 6\n");
+    ASSERT_EQ(run.lines.size(), 6u);
+    EXPECT_EQ(run.lines[0],
+              "{\"events\": [{\"undoEnabled\": false}, {\"undoEnabled\": false}, {\"sound\": 10002}, "
+              "{\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": "
+              "10002}, {\"sound\": 10002}]}");
+    EXPECT_EQ(run.lines[1], "{\"events\": [{\"undoEnabled\": true}, {\"sound\": 10001}]}");
+    EXPECT_EQ(run.lines[2], "{\"events\": [{\"undoEnabled\": false}]}");
+    EXPECT_NE(run.lines[3].find("\"score\": 14742"), std::string::npos) << run.lines[3];
+    EXPECT_EQ(run.lines[4], "{\"rect\": [20,20,80,120]}");
+    EXPECT_EQ(run.lines[5], "{\"rect\": [20,162,80,262]}");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(Sim, QueuedInputDrivesADrag) {
+    // Column 6's only card is picked up, carried off and put back with Escape; then a real drop.
+    const SimRun run = runScript(
+        "view 552 406\nclock 11\nset bAnime 0\nnewgame\nevents\ninput move 300 300\ninput key Escape\n"
+        "press 6 50 200\nevents\ndrop 1 0 0 552 406\n");
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(run.lines[1], "{\"events\": [{\"beep\": 2}]}");
+    EXPECT_EQ(run.lines[2], "{\"target\": 2}");  // a January card over the whole table: the first foundation
+}
+
+}  // namespace
+}  // namespace mukur3

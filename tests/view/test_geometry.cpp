@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "../engine/fixture.h"
+
+namespace mukur3::test {
+namespace {
+
+class GeometryTest : public EngineTest {};
+
+Rect at(int x, int y) { return cardAt(x, y); }
+
+TEST_F(GeometryTest, WorkedExampleGame1) {
+    startKind(0);
+    const Layout& l = engine.layout;
+    EXPECT_EQ(l.pile(0), at(20, 20));
+    EXPECT_EQ(l.pile(1), at(100, 20));
+    const int foundationX[] = {260, 340, 420, 500};
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(l.pile(2 + f), at(foundationX[f], 20));
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(l.pile(6 + c), at(20 + 80 * c, 162));
+    for (int p = 13; p < kPiles; ++p) EXPECT_EQ(l.pile(p), Rect{});
+    EXPECT_EQ(l.pointerHome, (Point{210, 70}));
+    EXPECT_EQ(l.stockArea, (Rect{0, 0, 180, 140}));
+    EXPECT_EQ(l.stockAreaWide, (Rect{0, 0, 240, 140}));
+}
+
+TEST_F(GeometryTest, WorkedExampleGame2) {
+    startKind(1);
+    const Layout& l = engine.layout;
+    EXPECT_EQ(l.pile(0), at(27, 68));
+    EXPECT_EQ(l.pile(1), at(114, 68));
+    EXPECT_EQ(l.pile(2), at(27, 236));
+    EXPECT_EQ(l.pile(3), at(114, 236));
+    const int x[] = {288, 375, 462};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(l.pile(6 + i), at(x[i], 68));
+        EXPECT_EQ(l.pile(9 + i), at(x[i], 236));
+    }
+    // Piles the kind leaves empty keep a card-sized spot at the origin.
+    for (int p : {4, 5, 12, 20, 33}) EXPECT_EQ(l.pile(p), at(0, 0));
+    EXPECT_EQ(l.pointerHome, (Point{114 + 87 + 30, 118}));
+}
+
+TEST_F(GeometryTest, WorkedExampleGame3) {
+    startKind(2);
+    const Layout& l = engine.layout;
+    EXPECT_EQ(l.pile(0), at(10, 26));
+    EXPECT_EQ(l.pile(1), at(90, 26));
+    EXPECT_EQ(l.pile(2), at(10, 256));
+    EXPECT_EQ(l.pile(6), at(307, 21));
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(l.pile(27 + k), at(127 + 60 * k, 279));
+    EXPECT_EQ(l.pile(7), at(277, 64));  // each row centred over the one below
+    for (int p : {3, 4, 5}) EXPECT_EQ(l.pile(p), at(0, 0));
+    EXPECT_EQ(l.pointerHome, (Point{180, 76}));
+    EXPECT_EQ(l.stockArea, (Rect{-10, 6, 170, 146}));  // may run off the view
+}
+
+TEST_F(GeometryTest, SpacingFollowsTheViewSize) {
+    struct Case {
+        int kind, width, height;
+        int pile;
+        Rect expected;
+    };
+    const Case cases[] = {
+        // Game1: row1 is 20 below 400, H / 20 up to 819, 40 beyond; gaps never below 20.
+        {0, 300, 399, 0, at(20, 20)},      {0, 600, 500, 0, at(22, 25)},
+        {0, 900, 900, 6, at(60, 182)},     {0, 300, 300, 12, at(500, 162)},
+        // Game2: gaps never below 20.
+        {1, 300, 200, 11, at(420, 140)},   {1, 900, 740, 11, at(77 + 5 * 137, 2 * 180 + 100)},
+        // Game3: cards touch below H 434, the row pitch tops out at 80 and bottoms out at 20.
+        {2, 552, 433, 7, at(277, 23 + 47)}, {2, 900, 740, 33, at(900 - 5 - 22 - 60, 40 + 6 * 80)},
+        {2, 552, 200, 27, at(127, 10 + 6 * 20)}, {2, 300, 406, 1, at(90, 26)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " " << c.width << "x" << c.height);
+        startKind(c.kind, c.width, c.height);
+        EXPECT_EQ(engine.layout.pile(c.pile), c.expected);
+    }
+}
+
+TEST_F(GeometryTest, StockAndWasteCardsFollowTheStyle) {
+    startKind(0);
+    clearTable();
+    setPile(0, {down(0, 0), down(1, 0), down(2, 0)});
+    setPile(1, {up(3, 0), up(4, 0), up(5, 0)});
+    const Rect stock = engine.layout.pile(0);
+    const Rect waste = engine.layout.pile(1);
+    const Point step[] = {{0, 0}, {0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int yama = 0; yama < 6; ++yama) {
+        settings.YAMA = static_cast<std::uint8_t>(yama);
+        const Point s = step[yama];
+        EXPECT_EQ(engine.CardRect(0), stock.moved(3 * s.x, 3 * s.y)) << "YAMA " << yama;
+        EXPECT_EQ(engine.CardRect(0, 0), stock.moved(s.x, s.y)) << "YAMA " << yama;
+        EXPECT_EQ(engine.CardRect(1), waste.moved(3 * s.x, 3 * s.y)) << "YAMA " << yama;
+    }
+    // In three-card play the stock lies on its spot and the waste spreads by the fan.
+    settings.YAMA = 5;
+    settings.MEKURI = 1;
+    EXPECT_EQ(engine.CardRect(0), stock);
+    const int fanShift[] = {0, 0, 20, 40};
+    for (int fan = 0; fan <= 3; ++fan) {
+        board.fanCount = fan;
+        EXPECT_EQ(engine.CardRect(1), waste.moved(fanShift[fan], 0)) << "fan " << fan;
+    }
+    EXPECT_EQ(engine.CardRect(1, 0, 3), waste);  // a slot beyond the card's position
+    // An empty stock is the plain spot, so it can still be pressed.
+    settings.MEKURI = 0;
+    setPile(0, {});
+    EXPECT_EQ(engine.CardRect(0), stock);
+}
+
+TEST_F(GeometryTest, ColumnCardsStepByTheirFace) {
+    startKind(0);
+    clearTable();
+    std::initializer_list<Card> column = {down(0, 0), down(0, 1), down(0, 2), down(0, 3), down(1, 0),
+                                          down(1, 1), up(11, 0),  up(10, 1),  up(9, 0),   up(8, 1),
+                                          up(7, 0),   up(6, 1),   up(5, 0),   up(4, 1),   up(3, 0),
+                                          up(2, 1),   up(1, 2),   up(0, 3)};
+    setPile(6, column);
+    const Rect spot = engine.layout.pile(6);
+    EXPECT_EQ(engine.CardRect(6), spot.moved(0, 6 * 2 + 11 * 20));
+    EXPECT_EQ(engine.CardRect(6, 6), spot.moved(0, 12));
+    EXPECT_EQ(engine.PileExtent(6), (Rect{spot.left, spot.top, spot.right, spot.bottom + 232}));
+    // A foundation stacks on its spot.
+    setPile(2, {up(0, 0), up(1, 0)});
+    EXPECT_EQ(engine.CardRect(2), engine.layout.pile(2));
+
+    startKind(1);
+    clearTable();
+    setPile(7, {down(0, 0), down(1, 0), up(2, 0)});
+    EXPECT_EQ(engine.CardRect(7), engine.layout.pile(7).moved(0, 4));
+    EXPECT_EQ(engine.CardRect(8, 0), engine.layout.pile(8));  // where an empty column's card would lie
+
+    startKind(2);
+    clearTable();
+    setPile(20, {up(2, 0)});
+    EXPECT_EQ(engine.CardRect(20), engine.layout.pile(20));
+    EXPECT_EQ(engine.PileExtent(20), engine.layout.pile(20));
+}
+
+}  // namespace
+}  // namespace mukur3::test
