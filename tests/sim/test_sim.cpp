@@ -45,13 +45,14 @@ TEST(Sim, StartsLikeTheWindowWithAnEmptyTable) {
 }
 
 TEST(Sim, ScriptsAGameThroughTheEngine) {
-    // Game1 on the worked example's view: the deal of calendar second 5, then the stock.
+    // Game1 on the worked example's view: the start, the deal of calendar second 5 (its clear and its
+    // gather each disable Undo), then the stock.
     const SimRun run = runScript(
         "view 552 406\nset bAnime 0\nclock 5\nnewgame\nevents\nstock\nevents\nundo\nevents\n"
         "set Level 6\nset MEKURI 1\npoints 10\nstate\nrect 0 -1 -1\nextent 6\n");
     ASSERT_EQ(run.lines.size(), 6u);
     EXPECT_EQ(run.lines[0],
-              "{\"events\": [{\"undoEnabled\": false}, {\"undoEnabled\": false}, {\"sound\": 10002}, "
+              "{\"events\": [{\"undoEnabled\": false}, {\"undoEnabled\": false}, {\"undoEnabled\": false}, {\"sound\": 10002}, "
               "{\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": "
               "10002}, {\"sound\": 10002}]}");
     EXPECT_EQ(run.lines[1], "{\"events\": [{\"undoEnabled\": true}, {\"sound\": 10001}]}");
