@@ -4,13 +4,15 @@
 
 namespace mukur3 {
 
-Picture cardPicture(Card card) { return {Sprite{Sprite::Kind::CardImage, cardAt(0, 0), card, 0}}; }
+Picture cardPicture(Card card) {
+    return {Sprite{Sprite::Kind::CardImage, cardAt(0, 0), card, 0}};
+}
 
 Picture runPicture(std::span<const Card> cards) {
     const int height = kCardHeight + 20 * (static_cast<int>(cards.size()) - 1);
     Picture picture;
-    picture.push_back({Sprite::Kind::Fill, {0, 0, kCardWidth, height}, kNoCard,
-                       isRedCard(cards.front()) ? kRed : kBlack});
+    picture.push_back(
+        {Sprite::Kind::Fill, {0, 0, kCardWidth, height}, kNoCard, isRedCard(cards.front()) ? kRed : kBlack});
     int y = 0;
     for (Card c : cards) {
         picture.push_back({Sprite::Kind::CardImage, cardAt(0, y), c, 0});
@@ -21,13 +23,15 @@ Picture runPicture(std::span<const Card> cards) {
 
 Rect pictureBounds(const Picture& picture) {
     Rect bounds = picture.front().rect;
-    for (const Sprite& s : picture) bounds = unite(bounds, s.rect);
+    for (const Sprite& s : picture)
+        bounds = unite(bounds, s.rect);
     return bounds;
 }
 
 Picture placed(const Picture& picture, Point topLeft) {
     Picture moved = picture;
-    for (Sprite& s : moved) s.rect = s.rect.moved(topLeft.x, topLeft.y);
+    for (Sprite& s : moved)
+        s.rect = s.rect.moved(topLeft.x, topLeft.y);
     return moved;
 }
 

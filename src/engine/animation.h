@@ -25,12 +25,12 @@ Rect interpolate(const Rect& a, const Rect& b, int i, int n);
 // A picture moving over the table: each frame copies only the union of its old and new places,
 // and a frame whose place did not change is skipped.
 class Flight {
-public:
+  public:
     Flight(Host& host, Picture picture, const Rect& start);
     void moveTo(Point topLeft);
     const Rect& last() const { return last_; }
 
-private:
+  private:
     Host& host_;
     Picture picture_;
     Rect last_;

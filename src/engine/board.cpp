@@ -5,8 +5,8 @@
 namespace mukur3 {
 
 const std::array<std::int32_t, kDeckSize> kDefaultCardPoints = {
-    20, 5, 1, 1,  10, 5,  1, 1,  20, 5, 1, 1, 10, 5, 1, 1, 10, 5, 1, 1, 10, 5, 1, 1,
-    10, 5, 1, 1,  20, 10, 1, 1,  10, 5, 1, 1, 10, 5, 1, 1, 20, 10, 5, 1, 20, 1, 1, 1,
+    20, 5, 1, 1, 10, 5,  1, 1, 20, 5, 1, 1, 10, 5, 1, 1, 10, 5,  1, 1, 10, 5, 1, 1,
+    10, 5, 1, 1, 20, 10, 1, 1, 10, 5, 1, 1, 10, 5, 1, 1, 20, 10, 5, 1, 20, 1, 1, 1,
 };
 
 void Board::push(int pile, Card c) {
@@ -19,7 +19,9 @@ Card Board::pop(int pile) {
     return at(pile, count(pile));
 }
 
-int Board::totalCards() const { return std::accumulate(pileCount.begin(), pileCount.end(), 0); }
+int Board::totalCards() const {
+    return std::accumulate(pileCount.begin(), pileCount.end(), 0);
+}
 
 int pyramidRow(int pile) {
     if (pile < kFirstTableau || pile > kLastPyramid) return 0;

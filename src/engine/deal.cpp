@@ -23,7 +23,8 @@ void Engine::newGame() {
 void Engine::clearBoard(bool draw) {
     board.fanCount = 0;
     dropUndo();
-    for (auto& pile : board.pileCards) pile.fill(kNoCard);
+    for (auto& pile : board.pileCards)
+        pile.fill(kNoCard);
     board.pileCount.fill(0);
     board.undoPileCount.fill(0);
     Rect area;
@@ -98,7 +99,8 @@ void Engine::dealCard(int pile, int stockSlot, bool faceDown) {
             if (n == 0) break;
             // A left click stops the flight at once and the animation for the rest of the deal.
             bool clicked = false;
-            while (const auto event = host_.pollInput(InputFilter::Mouse)) clicked |= event->isLeftPress();
+            while (const auto event = host_.pollInput(InputFilter::Mouse))
+                clicked |= event->isLeftPress();
             if (clicked) dealAnimating_ = false;
             n = clicked ? 0 : n - 1;
         }

@@ -34,7 +34,9 @@ void Engine::SelectGameKind(int kind) {
     LayoutBoard(layout.viewRect.width(), layout.viewRect.height());
 }
 
-void Engine::LayoutBoard(int width, int height) { layoutBoard(layout, gameKind(settings), width, height); }
+void Engine::LayoutBoard(int width, int height) {
+    layoutBoard(layout, gameKind(settings), width, height);
+}
 
 void Engine::resizeView(int width, int height) {
     layout.viewRect = {0, 0, width, height};
@@ -45,7 +47,9 @@ Rect Engine::CardRect(int pile, int index, int slot) const {
     return cardRect(layout, board, settings, pile, index, slot);
 }
 
-Rect Engine::PileExtent(int pile) const { return pileExtent(layout, board, settings, pile); }
+Rect Engine::PileExtent(int pile) const {
+    return pileExtent(layout, board, settings, pile);
+}
 
 Rect Engine::stockWasteArea() const {
     Rect area = unite(layout.pile(kStock), layout.pile(kWaste));
@@ -53,19 +57,34 @@ Rect Engine::stockWasteArea() const {
         area = area.grown(70, 50);
     } else {
         switch (settings.YAMA) {
-            case 2: area = {area.left - 50, area.top - 50, area.right, area.bottom}; break;
-            case 3: area = {area.left, area.top - 50, area.right + 50, area.bottom}; break;
-            case 4: area = {area.left - 50, area.top, area.right, area.bottom + 50}; break;
-            case 5: area = {area.left, area.top, area.right + 50, area.bottom + 50}; break;
-            default: area.right += 50; break;
+            case 2:
+                area = {area.left - 50, area.top - 50, area.right, area.bottom};
+                break;
+            case 3:
+                area = {area.left, area.top - 50, area.right + 50, area.bottom};
+                break;
+            case 4:
+                area = {area.left - 50, area.top, area.right, area.bottom + 50};
+                break;
+            case 5:
+                area = {area.left, area.top, area.right + 50, area.bottom + 50};
+                break;
+            default:
+                area.right += 50;
+                break;
         }
     }
     area.left = std::max(area.left, 0);
     area.top = std::max(area.top, 0);
     switch (gameKind(settings)) {
-        case 0: area.bottom = std::min(area.bottom, layout.pile(kFirstTableau).top); break;
-        case 1: area.bottom = std::min(area.bottom, layout.pile(2).top); break;
-        default: break;
+        case 0:
+            area.bottom = std::min(area.bottom, layout.pile(kFirstTableau).top);
+            break;
+        case 1:
+            area.bottom = std::min(area.bottom, layout.pile(2).top);
+            break;
+        default:
+            break;
     }
     return area;
 }

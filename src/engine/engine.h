@@ -15,7 +15,7 @@
 namespace mukur3 {
 
 class Engine {
-public:
+  public:
     Engine(Settings& settings, Host& host);
 
     Settings& settings;
@@ -85,7 +85,7 @@ public:
     // A wait of n steps of just over 20 ms on the host's tick count, at most 500.
     void tickWait(int steps);
 
-private:
+  private:
     struct Drag;
     Host& host_;
     bool dealAnimating_ = false;

@@ -18,14 +18,21 @@ bool isFreeSpotOpen(const Board& board, int level, int spot) {
         return true;
     };
     switch (spot) {
-        case 27: return allEmpty(27, 33);
-        case 28: return level < 5 && allEmpty(21, 26) && board.empty(28);
-        case 29: return level < 4 && allEmpty(16, 20) && board.empty(29);
-        case 30: return level < 3 && allEmpty(12, 15) && board.empty(30);
-        case 31: return level < 2 && allEmpty(9, 11) && board.empty(31);
+        case 27:
+            return allEmpty(27, 33);
+        case 28:
+            return level < 5 && allEmpty(21, 26) && board.empty(28);
+        case 29:
+            return level < 4 && allEmpty(16, 20) && board.empty(29);
+        case 30:
+            return level < 3 && allEmpty(12, 15) && board.empty(30);
+        case 31:
+            return level < 2 && allEmpty(9, 11) && board.empty(31);
         case 32:
-        case 33: return level == 0 && allEmpty(7, 8) && board.empty(spot);
-        default: return false;
+        case 33:
+            return level == 0 && allEmpty(7, 8) && board.empty(spot);
+        default:
+            return false;
     }
 }
 
@@ -50,15 +57,17 @@ int pairWithWaste(const Engine& engine, Card card, const Rect& rect) {
 // Seven columns; four foundations built up by month, one card within the month each; columns built
 // down by month in alternating colour.
 class Game1Rules final : public GameRules {
-public:
+  public:
     void deal(int level, const DealFn& dealNext) const override {
         for (int last = 8; last <= 12; ++last) {
-            for (int pile = 12; pile >= last; --pile) dealNext(pile, true);
+            for (int pile = 12; pile >= last; --pile)
+                dealNext(pile, true);
         }
         for (int pile = 7; pile <= 12; ++pile) {
             if (level >= pile - 6) dealNext(pile, true);
         }
-        for (int pile = 6; pile <= 12; ++pile) dealNext(pile, false);
+        for (int pile = 6; pile <= 12; ++pile)
+            dealNext(pile, false);
     }
 
     int dropTarget(const Engine& engine, Card card, const Rect& rect) const override {
@@ -94,22 +103,24 @@ public:
 
     std::span<const int> pileOrder() const override { return kOrder; }
 
-private:
+  private:
     static constexpr std::array<int, 13> kOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 };
 
 // Six columns; pairs go to piles 2 and 3.
 class Game2Rules final : public GameRules {
-public:
+  public:
     void deal(int level, const DealFn& dealNext) const override {
         for (int pile = 6; pile <= 11; ++pile) {
-            for (int i = 0; i < 4; ++i) dealNext(pile, true);
+            for (int i = 0; i < 4; ++i)
+                dealNext(pile, true);
             if (level >= 2 || pile % 2 == 1) dealNext(pile, true);
         }
         for (int pile = 6; pile <= 11; ++pile) {
             if (level >= pile - 5) dealNext(pile, true);
         }
-        for (int pile = 6; pile <= 11; ++pile) dealNext(pile, false);
+        for (int pile = 6; pile <= 11; ++pile)
+            dealNext(pile, false);
     }
 
     int dropTarget(const Engine& engine, Card card, const Rect& rect) const override {
@@ -137,13 +148,13 @@ public:
 
     std::span<const int> pileOrder() const override { return kOrder; }
 
-private:
+  private:
     static constexpr std::array<int, 10> kOrder = {0, 1, 2, 3, 6, 7, 8, 9, 10, 11};
 };
 
 // A pyramid of 28 cards; pairs go to pile 2; cleared rows open free spots in the bottom row.
 class Game3Rules final : public GameRules {
-public:
+  public:
     void deal(int level, const DealFn& dealNext) const override {
         // The pyramid cards of rows 1..6 dealt face up, and the last level at which each is.
         constexpr std::array<std::array<int, 2>, 6> kFaceUpUntil = {
@@ -155,7 +166,8 @@ public:
             }
             dealNext(pile, faceDown);
         }
-        for (int pile = kFirstBottomRow; pile <= kLastPyramid; ++pile) dealNext(pile, false);
+        for (int pile = kFirstBottomRow; pile <= kLastPyramid; ++pile)
+            dealNext(pile, false);
     }
 
     int dropTarget(const Engine& engine, Card card, const Rect& rect) const override {
@@ -171,7 +183,8 @@ public:
             }
         }
         for (int spot = kFirstBottomRow; spot <= kLastPyramid; ++spot) {
-            if (engine.layout.pile(spot).overlaps(rect) && isFreeSpotOpen(board, engine.settings.Level, spot)) {
+            if (engine.layout.pile(spot).overlaps(rect) &&
+                isFreeSpotOpen(board, engine.settings.Level, spot)) {
                 return spot;
             }
         }
@@ -188,7 +201,7 @@ public:
 
     std::span<const int> pileOrder() const override { return kOrder; }
 
-private:
+  private:
     static constexpr std::array<int, 31> kOrder = {0,  1,  2,  6,  7,  8,  9,  10, 11, 12, 13,
                                                    14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
                                                    25, 26, 27, 28, 29, 30, 31, 32, 33};
@@ -201,9 +214,12 @@ const GameRules& rulesFor(int gameKind) {
     static const Game2Rules game2;
     static const Game3Rules game3;
     switch (gameKind) {
-        case 1: return game2;
-        case 2: return game3;
-        default: return game1;
+        case 1:
+            return game2;
+        case 2:
+            return game3;
+        default:
+            return game1;
     }
 }
 

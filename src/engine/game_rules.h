@@ -17,7 +17,7 @@ struct Board;
 using DealFn = std::function<void(int pile, bool faceDown)>;
 
 class GameRules {
-public:
+  public:
     virtual ~GameRules() = default;
     virtual void deal(int level, const DealFn& dealNext) const = 0;
     // 0 = no target; p > 0 = move to pile p; −p = pair with the top card of pile p.

@@ -10,15 +10,21 @@ std::vector<HeadlessHost::Event> HeadlessHost::takeEvents() {
     return taken;
 }
 
-void HeadlessHost::paintTable(bool) { ++tablePaints; }
+void HeadlessHost::paintTable(bool) {
+    ++tablePaints;
+}
 
 void HeadlessHost::showArea(const Rect&) {}
 
 void HeadlessHost::drawCardOnView(const Rect&, Card) {}
 
-void HeadlessHost::drawFrame(const Rect&, std::span<const Sprite>) { ++frames; }
+void HeadlessHost::drawFrame(const Rect&, std::span<const Sprite>) {
+    ++frames;
+}
 
-void HeadlessHost::reframeCards(int) { ++reframes; }
+void HeadlessHost::reframeCards(int) {
+    ++reframes;
+}
 
 std::optional<InputEvent> HeadlessHost::pollInput(InputFilter filter) {
     const auto it = std::ranges::find_if(

@@ -10,7 +10,7 @@
 namespace mukur3 {
 
 class HeadlessHost final : public Host {
-public:
+  public:
     // What the engine asked for that a player would notice.
     struct Event {
         enum class Kind { Sound, Beep, Clear, UndoEnabled };
@@ -26,8 +26,8 @@ public:
     std::vector<Event> takeEvents();
 
     // Counters for tests of animation and painting.
-    int frames = 0;        // composed frames
-    int tablePaints = 0;   // off-screen repaints
+    int frames = 0;       // composed frames
+    int tablePaints = 0;  // off-screen repaints
     int reframes = 0;
     Cursor cursor = Cursor::Arrow;
     bool captured = false;
@@ -52,14 +52,16 @@ public:
     void beep(int type) override { events_.push_back({Event::Kind::Beep, type}); }
     void showScore(std::int32_t) override {}
     void showElapsed(double) override {}
-    void setUndoEnabled(bool enabled) override { events_.push_back({Event::Kind::UndoEnabled, enabled ? 1 : 0}); }
+    void setUndoEnabled(bool enabled) override {
+        events_.push_back({Event::Kind::UndoEnabled, enabled ? 1 : 0});
+    }
     void setCursor(Cursor c) override { cursor = c; }
     void showPopup(int pile, Point) override { popupPile_ = pile > 0 ? pile : -1; }
     void hidePopup() override { popupPile_ = -1; }
     int popupPile() override { return popupPile_; }
     void playClearSequence(int finale) override { events_.push_back({Event::Kind::Clear, finale}); }
 
-private:
+  private:
     std::deque<InputEvent> input_;
     std::vector<Event> events_;
     Point pointer_{};

@@ -71,7 +71,7 @@ inline constexpr int kSoundPlace = 10002;
 inline constexpr int kSoundClear = 10003;
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Painting. paintTable composes the whole table (or stock and waste only) off screen from the

@@ -109,7 +109,9 @@ void Engine::FormKeyDown(Key key, bool shift) {
     const Point p = host_.pointer();
     const int under = pileUnder(p);
     switch (key) {
-        case Key::Backspace: MenuUndoClick(); break;
+        case Key::Backspace:
+            MenuUndoClick();
+            break;
         case Key::Enter:
             if (under == kStock) {
                 clickStock();
@@ -118,9 +120,13 @@ void Engine::FormKeyDown(Key key, bool shift) {
             }
             break;
         case Key::Space:
-        case Key::Num5: clickStock(); break;
+        case Key::Num5:
+            clickStock();
+            break;
         case Key::Home:
-        case Key::Num0: PointerToPile(kStock); break;
+        case Key::Num0:
+            PointerToPile(kStock);
+            break;
         case Key::Left:
         case Key::Num4:
             if (shift) {
@@ -138,12 +144,18 @@ void Engine::FormKeyDown(Key key, bool shift) {
             }
             break;
         case Key::Up:
-        case Key::Num8: NudgePointer(0, shift ? -60 : -20); break;
+        case Key::Num8:
+            NudgePointer(0, shift ? -60 : -20);
+            break;
         case Key::Down:
-        case Key::Num2: NudgePointer(0, shift ? 60 : 20); break;
+        case Key::Num2:
+            NudgePointer(0, shift ? 60 : 20);
+            break;
         case Key::NumPlus:
-        case Key::F11: break;
-        default: return;
+        case Key::F11:
+            break;
+        default:
+            return;
     }
     host_.paintTable(false);
 }

@@ -27,7 +27,9 @@ struct Engine::Drag {
     }
 };
 
-int Engine::dropTarget(Card card, const Rect& rect) const { return rules().dropTarget(*this, card, rect); }
+int Engine::dropTarget(Card card, const Rect& rect) const {
+    return rules().dropTarget(*this, card, rect);
+}
 
 bool Engine::isHighlightTarget(int origin, Card card, const Rect& rect) const {
     return rules().isHighlightTarget(origin, dropTarget(card, rect));
@@ -73,9 +75,11 @@ void Engine::drawDrag(Drag& drag) {
     const Rect card = drag.cardPlace();
     Picture frame;
     if (!drag.isRun()) frame.push_back({Sprite::Kind::Fill, drag.place(), kNoCard, kBlack});
-    for (const Sprite& s : placed(drag.picture, {card.left, card.top})) frame.push_back(s);
+    for (const Sprite& s : placed(drag.picture, {card.left, card.top}))
+        frame.push_back(s);
     if (rules().isHighlightTarget(drag.origin, dragTarget(drag))) {
-        frame.push_back({Sprite::Kind::Outline, {card.left + 1, card.top + 1, card.right, card.bottom}, kNoCard, 0});
+        frame.push_back(
+            {Sprite::Kind::Outline, {card.left + 1, card.top + 1, card.right, card.bottom}, kNoCard, 0});
     }
     const Rect area = pictureBounds(frame);
     if (area.overlaps(drag.shown)) {
@@ -109,7 +113,9 @@ void Engine::dragLoop(Drag& drag) {
         bool done = false;
         switch (event.key) {
             case Key::Escape:
-            case Key::End: drag.cancelled = true; [[fallthrough]];
+            case Key::End:
+                drag.cancelled = true;
+                [[fallthrough]];
             case Key::Enter:
             case Key::Space:
             case Key::Num5:
@@ -117,18 +123,35 @@ void Engine::dragLoop(Drag& drag) {
                 done = true;
                 break;
             case Key::Left:
-            case Key::Num4: NudgePointer(-30, 0); break;
+            case Key::Num4:
+                NudgePointer(-30, 0);
+                break;
             case Key::Up:
-            case Key::Num8: NudgePointer(0, -30); break;
+            case Key::Num8:
+                NudgePointer(0, -30);
+                break;
             case Key::Right:
-            case Key::Num6: NudgePointer(30, 0); break;
+            case Key::Num6:
+                NudgePointer(30, 0);
+                break;
             case Key::Down:
-            case Key::Num2: NudgePointer(0, 30); break;
-            case Key::Num1: NudgePointer(-21, 21); break;
-            case Key::Num3: NudgePointer(21, 21); break;
-            case Key::Num7: NudgePointer(-21, -21); break;
-            case Key::Num9: NudgePointer(21, -21); break;
-            default: continue;
+            case Key::Num2:
+                NudgePointer(0, 30);
+                break;
+            case Key::Num1:
+                NudgePointer(-21, 21);
+                break;
+            case Key::Num3:
+                NudgePointer(21, 21);
+                break;
+            case Key::Num7:
+                NudgePointer(-21, -21);
+                break;
+            case Key::Num9:
+                NudgePointer(21, -21);
+                break;
+            default:
+                continue;
         }
         if (done) break;
         drawDrag(drag);
@@ -165,7 +188,8 @@ void Engine::dragRun(int origin, int x, int y) {
     if (base < 0) return;
     Drag drag;
     drag.origin = origin;
-    for (int slot = base; slot < board.count(origin); ++slot) drag.cards.push_back(board.at(origin, slot));
+    for (int slot = base; slot < board.count(origin); ++slot)
+        drag.cards.push_back(board.at(origin, slot));
     drag.picture = runPicture(drag.cards);
     const Rect top = CardRect(origin);
     const Rect bottom = CardRect(origin, base);
@@ -177,7 +201,8 @@ void Engine::dragRun(int origin, int x, int y) {
         saveUndo();
         sound(kSoundPlace);
         board.pileCount[static_cast<std::size_t>(origin)] -= static_cast<int>(drag.cards.size());
-        for (Card c : drag.cards) board.push(target, c);
+        for (Card c : drag.cards)
+            board.push(target, c);
     } else if (settings.bAnime) {
         sound(kSoundFly);
         fly(drag.picture, drag.place(), drag.home, 1, 29, 30, false);
@@ -261,7 +286,8 @@ void Engine::autoMoveToFoundation(int pile) {
     const Card card = board.top(pile);
     if (!isFaceUp(card)) return;
     int foundation = kFirstFoundation;
-    while (foundation <= 5 && !foundationTakes(board, foundation, card)) ++foundation;
+    while (foundation <= 5 && !foundationTakes(board, foundation, card))
+        ++foundation;
     if (foundation > 5) return;
     const Rect from = CardRect(pile);
     saveUndo();

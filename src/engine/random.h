@@ -7,12 +7,12 @@
 namespace mukur3 {
 
 class Random {
-public:
+  public:
     void seed(std::uint32_t x) { state_ = x; }
     std::int32_t next();
     std::uint64_t state() const { return state_; }
 
-private:
+  private:
     std::uint64_t state_ = 0;
 };
 

@@ -16,7 +16,8 @@ double elapsedDays(double startTime, double currentTime) {
 std::string formatScore(std::int32_t score, std::string_view groupSeparator) {
     std::string digits = score == 0 ? std::string() : std::to_string(score);
     const std::size_t firstDigit = digits.starts_with('-') ? 1 : 0;
-    for (std::size_t i = digits.size(); i > firstDigit + 3; i -= 3) digits.insert(i - 3, groupSeparator);
+    for (std::size_t i = digits.size(); i > firstDigit + 3; i -= 3)
+        digits.insert(i - 3, groupSeparator);
     return digits + "点";
 }
 
@@ -36,7 +37,9 @@ void Engine::addPoints(std::int32_t delta) {
     showScore();
 }
 
-void Engine::showScore() { host_.showScore(board.score); }
+void Engine::showScore() {
+    host_.showScore(board.score);
+}
 
 void Engine::timerTick() {
     board.currentTime = host_.timeOfDay();

@@ -22,6 +22,8 @@ struct Settings {
 };
 
 // The game kind that the rules follow: values other than 1 and 2 play as Game1.
-constexpr int gameKind(const Settings& s) { return s.GAME == 1 || s.GAME == 2 ? s.GAME : 0; }
+constexpr int gameKind(const Settings& s) {
+    return s.GAME == 1 || s.GAME == 2 ? s.GAME : 0;
+}
 
 }  // namespace mukur3

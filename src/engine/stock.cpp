@@ -13,7 +13,9 @@ Rect swollen(const Rect& r, double fx, double fy) {
     return r.grown(static_cast<int>(std::trunc(fx)), static_cast<int>(std::trunc(fy)));
 }
 
-Card turnedUp(Card stockCard) { return makeCard(cardMonth(stockCard), cardInMonth(stockCard)); }
+Card turnedUp(Card stockCard) {
+    return makeCard(cardMonth(stockCard), cardInMonth(stockCard));
+}
 
 }  // namespace
 
@@ -110,7 +112,8 @@ void Engine::drawThree() {
     } else {
         board.fanCount = n;
         sound(kSoundTurn);
-        for (int j = 0; j < n; ++j) board.push(kWaste, turnedUp(board.pop(kStock)));
+        for (int j = 0; j < n; ++j)
+            board.push(kWaste, turnedUp(board.pop(kStock)));
     }
     repaint();
 }
@@ -140,7 +143,8 @@ void Engine::recycleWaste() {
             tickWait(1);
             // Any click turns the animation off for the rest of the recycle.
             bool clicked = false;
-            while (host_.pollInput(InputFilter::Mouse)) clicked = true;
+            while (host_.pollInput(InputFilter::Mouse))
+                clicked = true;
             if (clicked) animate = false;
         }
     }

@@ -14,7 +14,8 @@ void layoutGame1(Layout& layout, int width, int height) {
     auto column = [&](int c) { return gap + c * step; };
     layout.pileRect[kStock] = cardAt(column(0), row1);
     layout.pileRect[kWaste] = cardAt(column(1), row1);
-    for (int f = 0; f < 4; ++f) layout.pileRect[static_cast<std::size_t>(2 + f)] = cardAt(column(3 + f), row1);
+    for (int f = 0; f < 4; ++f)
+        layout.pileRect[static_cast<std::size_t>(2 + f)] = cardAt(column(3 + f), row1);
     for (int c = 0; c < 7; ++c) {
         layout.pileRect[static_cast<std::size_t>(kFirstTableau + c)] = cardAt(column(c), row1 + 142);
     }
@@ -42,7 +43,8 @@ void layoutGame2(Layout& layout, int width, int height) {
     place(9, 3, row2);
     place(10, 4, row2);
     place(11, 5, row2);
-    for (Rect& r : layout.pileRect) r = cardAt(r.left, r.top);
+    for (Rect& r : layout.pileRect)
+        r = cardAt(r.left, r.top);
     layout.pointerHome = {layout.pile(kWaste).left + step + 30, layout.pile(kWaste).top + 50};
 }
 
@@ -54,8 +56,7 @@ void layoutGame3(Layout& layout, int width, int height) {
     layout.pileRect[2] = {mx, height - 150, 0, 0};
     // The pyramid hangs from the right edge; its spacing follows the height.
     const int g = std::clamp((height - 420) / 14, 0, 30);
-    const int rowPitch =
-        std::min(static_cast<int>(std::trunc(std::max((height - 100) / 7.0, 20.0))), 80);
+    const int rowPitch = std::min(static_cast<int>(std::trunc(std::max((height - 100) / 7.0, 20.0))), 80);
     const int pitch = 2 * g + kCardWidth;
     const int span = 7 * pitch;
     int pile = kFirstTableau;
@@ -66,18 +67,24 @@ void layoutGame3(Layout& layout, int width, int height) {
             layout.pileRect[static_cast<std::size_t>(pile)] = {left, top, 0, 0};
         }
     }
-    for (Rect& r : layout.pileRect) r = cardAt(r.left, r.top);
+    for (Rect& r : layout.pileRect)
+        r = cardAt(r.left, r.top);
     layout.pointerHome = {layout.pile(kWaste).right + 30, layout.pile(kWaste).top + 50};
 }
 
 // Every card of a one-by-one stock lies a pixel diagonally further than the one below it.
 Rect stackedCard(const Rect& base, int yama, int n) {
     switch (yama) {
-        case 2: return base.moved(-n, -n);
-        case 3: return base.moved(n, -n);
-        case 4: return base.moved(-n, n);
-        case 5: return base.moved(n, n);
-        default: return base;
+        case 2:
+            return base.moved(-n, -n);
+        case 3:
+            return base.moved(n, -n);
+        case 4:
+            return base.moved(-n, n);
+        case 5:
+            return base.moved(n, n);
+        default:
+            return base;
     }
 }
 
@@ -86,9 +93,15 @@ Rect stackedCard(const Rect& base, int yama, int n) {
 void layoutBoard(Layout& layout, int gameKind, int width, int height) {
     layout.pileRect.fill(Rect{});
     switch (gameKind) {
-        case 1: layoutGame2(layout, width, height); break;
-        case 2: layoutGame3(layout, width, height); break;
-        default: layoutGame1(layout, width, height); break;
+        case 1:
+            layoutGame2(layout, width, height);
+            break;
+        case 2:
+            layoutGame3(layout, width, height);
+            break;
+        default:
+            layoutGame1(layout, width, height);
+            break;
     }
     const Rect& stock = layout.pile(kStock);
     const Rect& waste = layout.pile(kWaste);
@@ -115,11 +128,14 @@ Rect cardRect(const Layout& layout, const Board& board, const Settings& settings
         switch (gameKind(settings)) {
             case 0: {
                 int dy = 0;
-                for (int s = 0; s <= n - 2; ++s) dy += isFaceUp(board.at(pile, s)) ? 20 : 2;
+                for (int s = 0; s <= n - 2; ++s)
+                    dy += isFaceUp(board.at(pile, s)) ? 20 : 2;
                 return base.moved(0, dy);
             }
-            case 1: return base.moved(0, 2 * (n - 1));
-            default: return base;
+            case 1:
+                return base.moved(0, 2 * (n - 1));
+            default:
+                return base;
         }
     }
     return base;

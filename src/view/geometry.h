@@ -44,7 +44,9 @@ inline Rect unite(const Rect& a, const Rect& b) {
 }
 
 // A card-sized rectangle with its top-left corner at (x, y).
-inline Rect cardAt(int x, int y) { return {x, y, x + kCardWidth, y + kCardHeight}; }
+inline Rect cardAt(int x, int y) {
+    return {x, y, x + kCardWidth, y + kCardHeight};
+}
 
 struct Layout {
     std::array<Rect, kPiles> pileRect{};

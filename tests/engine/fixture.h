@@ -14,14 +14,20 @@ namespace mukur3::test {
 using Events = std::vector<HeadlessHost::Event>;
 using EventKind = HeadlessHost::Event::Kind;
 
-inline HeadlessHost::Event soundEvent(int id) { return {EventKind::Sound, id}; }
+inline HeadlessHost::Event soundEvent(int id) {
+    return {EventKind::Sound, id};
+}
 
 // Face-up card of month m (0 = January) and card within the month k.
-constexpr Card up(int m, int k) { return makeCard(m, k); }
-constexpr Card down(int m, int k) { return makeCard(m, k, true); }
+constexpr Card up(int m, int k) {
+    return makeCard(m, k);
+}
+constexpr Card down(int m, int k) {
+    return makeCard(m, k, true);
+}
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     Settings settings;
     HeadlessHost host;
     Engine engine{settings, host};
@@ -37,21 +43,27 @@ protected:
 
     // Empties the table, then puts the given cards on a pile, bottom first.
     void clearTable() {
-        for (auto& pile : board.pileCards) pile.fill(kNoCard);
+        for (auto& pile : board.pileCards)
+            pile.fill(kNoCard);
         board.pileCount.fill(0);
         board.fanCount = 0;
     }
     void setPile(int pile, std::initializer_list<Card> cards) {
         board.pileCount[static_cast<std::size_t>(pile)] = 0;
-        for (Card c : cards) board.push(pile, c);
+        for (Card c : cards)
+            board.push(pile, c);
     }
     std::vector<Card> pile(int p) const {
         return {board.pileCards[static_cast<std::size_t>(p)].begin(),
                 board.pileCards[static_cast<std::size_t>(p)].begin() + board.count(p)};
     }
 
-    void queueMove(int x, int y) { host.queueInput({InputEvent::Kind::MouseMove, MouseButton::Left, {x, y}}); }
-    void queueDown(int x, int y) { host.queueInput({InputEvent::Kind::MouseDown, MouseButton::Left, {x, y}}); }
+    void queueMove(int x, int y) {
+        host.queueInput({InputEvent::Kind::MouseMove, MouseButton::Left, {x, y}});
+    }
+    void queueDown(int x, int y) {
+        host.queueInput({InputEvent::Kind::MouseDown, MouseButton::Left, {x, y}});
+    }
     void queueUp(int x, int y) { host.queueInput({InputEvent::Kind::MouseUp, MouseButton::Left, {x, y}}); }
     void queueKey(Key key) { host.queueInput({InputEvent::Kind::KeyDown, MouseButton::Left, {}, key}); }
 
@@ -74,7 +86,8 @@ protected:
 
     int sounds(int id) {
         int n = 0;
-        for (const auto& e : host.takeEvents()) n += e == soundEvent(id) ? 1 : 0;
+        for (const auto& e : host.takeEvents())
+            n += e == soundEvent(id) ? 1 : 0;
         return n;
     }
 };

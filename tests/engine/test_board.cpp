@@ -13,10 +13,10 @@ TEST(CardByte, DecodesMonthCardAndFace) {
         bool faceUp;
     };
     const Case cases[] = {
-        {0x00, 0, 0, true},    {0x05, 0, 1, false},  // bit 2 set: January card 1, face down
-        {0xB3, 11, 3, true},   {0xFF, 3, 3, false},  // the empty marker reads as a face-down card
-        {0x08, 0, 0, false},                         // the reserved bit counts as face down
-        {0xC0, 0, 0, true},                          // months wrap modulo 12
+        {0x00, 0, 0, true},  {0x05, 0, 1, false},  // bit 2 set: January card 1, face down
+        {0xB3, 11, 3, true}, {0xFF, 3, 3, false},  // the empty marker reads as a face-down card
+        {0x08, 0, 0, false},                       // the reserved bit counts as face down
+        {0xC0, 0, 0, true},                        // months wrap modulo 12
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.byte});
@@ -38,9 +38,9 @@ TEST(CardByte, OddCardsBuildRed) {
 
 TEST(CardPoints, FollowTheCardNameTable) {
     const Board board;
-    EXPECT_EQ(board.points(makeCard(0, 0)), 20);   // crane
-    EXPECT_EQ(board.points(makeCard(7, 1)), 10);   // geese
-    EXPECT_EQ(board.points(makeCard(10, 2)), 5);   // November's red ribbon
+    EXPECT_EQ(board.points(makeCard(0, 0)), 20);  // crane
+    EXPECT_EQ(board.points(makeCard(7, 1)), 10);  // geese
+    EXPECT_EQ(board.points(makeCard(10, 2)), 5);  // November's red ribbon
     const int december[] = {20, 1, 1, 1};
     const int november[] = {20, 10, 5, 1};
     for (int k = 0; k < 4; ++k) {

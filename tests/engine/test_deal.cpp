@@ -7,12 +7,13 @@ namespace mukur3::test {
 namespace {
 
 class DealTest : public EngineTest {
-protected:
+  protected:
     std::vector<int> faceDownCounts(int first, int last) const {
         std::vector<int> counts;
         for (int p = first; p <= last; ++p) {
             const auto cards = pile(p);
-            counts.push_back(static_cast<int>(std::ranges::count_if(cards, [](Card c) { return !isFaceUp(c); })));
+            counts.push_back(
+                static_cast<int>(std::ranges::count_if(cards, [](Card c) { return !isFaceUp(c); })));
         }
         return counts;
     }
@@ -26,7 +27,8 @@ protected:
     void expectWholeDeck() const {
         std::set<int> seen;
         for (int p = 0; p < kPiles; ++p) {
-            for (Card c : pile(p)) seen.insert(cardIndex(c));
+            for (Card c : pile(p))
+                seen.insert(cardIndex(c));
         }
         EXPECT_EQ(seen.size(), 48u);
         EXPECT_EQ(board.totalCards(), 48);
@@ -42,7 +44,8 @@ TEST_F(DealTest, Game1LevelsDealMoreFaceDownCards) {
         SCOPED_TRACE(level);
         deal(0, level);
         EXPECT_EQ(faceDownCounts(6, 12), faceDown[static_cast<std::size_t>(level)]);
-        for (int p = 6; p <= 12; ++p) EXPECT_TRUE(isFaceUp(board.top(p)));
+        for (int p = 6; p <= 12; ++p)
+            EXPECT_TRUE(isFaceUp(board.top(p)));
         EXPECT_EQ(board.count(0), 26 - level);
         expectWholeDeck();
     }
@@ -58,7 +61,8 @@ TEST_F(DealTest, Game2LevelsDealMoreFaceDownCards) {
         SCOPED_TRACE(level);
         deal(1, level);
         EXPECT_EQ(faceDownCounts(6, 11), faceDown[static_cast<std::size_t>(level)]);
-        for (int p = 6; p <= 11; ++p) EXPECT_TRUE(isFaceUp(board.top(p)));
+        for (int p = 6; p <= 11; ++p)
+            EXPECT_TRUE(isFaceUp(board.top(p)));
         EXPECT_EQ(board.count(0), stockLeft[level]);
         expectWholeDeck();
     }
@@ -77,7 +81,8 @@ TEST_F(DealTest, Game3LevelsTurnFewerPyramidCardsUp) {
             if (isFaceUp(board.top(p))) up.insert(p);
         }
         EXPECT_EQ(up, faceUp[static_cast<std::size_t>(level)]);
-        for (int p = 27; p <= 33; ++p) EXPECT_TRUE(isFaceUp(board.top(p)));
+        for (int p = 27; p <= 33; ++p)
+            EXPECT_TRUE(isFaceUp(board.top(p)));
         EXPECT_EQ(board.count(0), 20);
         expectWholeDeck();
     }

@@ -6,7 +6,7 @@ namespace mukur3::test {
 namespace {
 
 class InputTest : public EngineTest {
-protected:
+  protected:
     Point centre(int p) const {
         const Rect r = engine.CardRect(p);
         return {r.left + 30, r.top + 50};
@@ -17,8 +17,8 @@ TEST_F(InputTest, ShiftArrowsStepThroughEveryPileOfTheKindAndBack) {
     const std::vector<std::vector<int>> orders = {
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
         {0, 1, 2, 3, 6, 7, 8, 9, 10, 11},
-        {0, 1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-         30, 31, 32, 33},
+        {0,  1,  2,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+         19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33},
     };
     for (int kind = 0; kind < 3; ++kind) {
         SCOPED_TRACE(kind);
@@ -86,8 +86,8 @@ TEST_F(InputTest, KeysWithThePointerOffTheTable) {
 TEST_F(InputTest, ArrowsNudgeThePointerWhileItIsOnTheTable) {
     startKind(0);
     const std::tuple<Key, bool, Point> cases[] = {
-        {Key::Left, false, {-20, 0}}, {Key::Num6, false, {20, 0}},   {Key::Up, false, {0, -20}},
-        {Key::Up, true, {0, -60}},    {Key::Num2, false, {0, 20}},   {Key::Down, true, {0, 60}},
+        {Key::Left, false, {-20, 0}}, {Key::Num6, false, {20, 0}}, {Key::Up, false, {0, -20}},
+        {Key::Up, true, {0, -60}},    {Key::Num2, false, {0, 20}}, {Key::Down, true, {0, 60}},
     };
     for (const auto& [key, shift, d] : cases) {
         host.setPointer({300, 300});
@@ -144,7 +144,7 @@ TEST_F(InputTest, MousePressesFindTheirPile) {
     setPile(27, {down(5, 0)});
     const Rect r27 = engine.layout.pile(27);
     engine.ViewMouseDown(MouseButton::Left, r27.left + 5, r27.top + 5);
-    EXPECT_TRUE(isFaceUp(board.top(27)));   // the row 7 card, drawn on top, is the one pressed
+    EXPECT_TRUE(isFaceUp(board.top(27)));  // the row 7 card, drawn on top, is the one pressed
     EXPECT_FALSE(isFaceUp(board.top(21)));
 }
 
@@ -171,7 +171,8 @@ TEST_F(InputTest, HoverShowsTheHandAndOnePopupPerCard) {
 TEST_F(InputTest, DoubleClickOnAnEmptyColumnStillChecksForAClear) {
     startKind(0);
     clearTable();
-    for (int f = 2; f <= 5; ++f) board.pileCount[static_cast<std::size_t>(f)] = 12;
+    for (int f = 2; f <= 5; ++f)
+        board.pileCount[static_cast<std::size_t>(f)] = 12;
     host.setPointer(centre(9));
     engine.ViewDblClick();
     const Events events = host.takeEvents();
@@ -194,8 +195,12 @@ TEST_F(InputTest, RandomPlayKeepsEveryCardExactlyOnce) {
             const int x = static_cast<int>(rng() % 560);
             const int y = static_cast<int>(rng() % 420);
             switch (rng() % 6) {
-                case 0: engine.clickStock(); break;
-                case 1: engine.MenuUndoClick(); break;
+                case 0:
+                    engine.clickStock();
+                    break;
+                case 1:
+                    engine.MenuUndoClick();
+                    break;
                 case 2:
                     host.setPointer({x, y});
                     engine.ViewDblClick();
@@ -217,13 +222,16 @@ TEST_F(InputTest, RandomPlayKeepsEveryCardExactlyOnce) {
                     break;
                 }
             }
-            while (host.queuedInput() > 0) host.pollInput(InputFilter::MouseAndKeys);
+            while (host.queuedInput() > 0)
+                host.pollInput(InputFilter::MouseAndKeys);
             std::array<int, 48> seen{};
             for (int p = 0; p < kPiles; ++p) {
-                for (Card c : pile(p)) ++seen[static_cast<std::size_t>(cardIndex(c))];
+                for (Card c : pile(p))
+                    ++seen[static_cast<std::size_t>(cardIndex(c))];
             }
             ASSERT_EQ(board.totalCards(), 48) << "game " << game << " step " << step;
-            ASSERT_TRUE(std::ranges::all_of(seen, [](int n) { return n == 1; })) << "game " << game << " step " << step;
+            ASSERT_TRUE(std::ranges::all_of(seen, [](int n) { return n == 1; }))
+                << "game " << game << " step " << step;
             ASSERT_GE(board.score, 0);
             ASSERT_LE(board.fanCount, 3);
             ASSERT_GE(board.fanCount, 0);

@@ -4,7 +4,7 @@ namespace mukur3::test {
 namespace {
 
 class Game1Moves : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         startKind(0);
         clearTable();
@@ -21,13 +21,13 @@ TEST_F(Game1Moves, DropTargetsBuildFoundationsUpAndColumnsDown) {
         int onto, expected;
     };
     const Case cases[] = {
-        {up(0, 2), 2, 2},  {up(4, 2), 2, 0},    // an empty foundation starts with any January card
-        {up(1, 1), 3, 3},  {up(1, 0), 3, 0},    // then the same card within the month, one month on
-        {up(2, 1), 3, 0},                       // never skipping a month
-        {up(11, 0), 6, 6}, {up(10, 1), 6, 0},   // an empty column takes only December
-        {up(4, 1), 7, 7},  {up(4, 3), 7, 7},    // red on black, one month lower
-        {up(4, 2), 7, 0},  {up(3, 1), 7, 0},    // same colour, or two months lower
-        {up(4, 1), 8, 0},                       // a face-down top takes nothing
+        {up(0, 2), 2, 2},  {up(4, 2), 2, 0},   // an empty foundation starts with any January card
+        {up(1, 1), 3, 3},  {up(1, 0), 3, 0},   // then the same card within the month, one month on
+        {up(2, 1), 3, 0},                      // never skipping a month
+        {up(11, 0), 6, 6}, {up(10, 1), 6, 0},  // an empty column takes only December
+        {up(4, 1), 7, 7},  {up(4, 3), 7, 7},   // red on black, one month lower
+        {up(4, 2), 7, 0},  {up(3, 1), 7, 0},   // same colour, or two months lower
+        {up(4, 1), 8, 0},                      // a face-down top takes nothing
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dropOn(c.card, c.onto), c.expected) << "card " << int{c.card} << " onto " << c.onto;
@@ -95,7 +95,8 @@ TEST_F(Game1Moves, AFoundationCardClickedStaysOnItsFoundation) {
 TEST_F(Game1Moves, DoubleClickMovesFromTheWasteAndClearsTheLastFoundation) {
     for (int f = 0; f < 4; ++f) {
         setPile(2 + f, {});
-        for (int m = 0; m < (f == 3 ? 11 : 12); ++m) board.push(2 + f, up(m, f));
+        for (int m = 0; m < (f == 3 ? 11 : 12); ++m)
+            board.push(2 + f, up(m, f));
     }
     setPile(1, {up(11, 3)});
     const Rect waste = engine.CardRect(1);
@@ -118,8 +119,10 @@ TEST_F(Game1Moves, EscapeCancelsAndEnterDropsWhereTheCardIs) {
     EXPECT_FALSE(host.captured);
 
     // Keys move the pointer 30 px (240 right and 150 up reach the first foundation); Enter drops.
-    for (int i = 0; i < 8; ++i) queueKey(Key::Right);
-    for (int i = 0; i < 5; ++i) queueKey(i % 2 ? Key::Up : Key::Num8);
+    for (int i = 0; i < 8; ++i)
+        queueKey(Key::Right);
+    for (int i = 0; i < 5; ++i)
+        queueKey(i % 2 ? Key::Up : Key::Num8);
     queueKey(Key::Enter);
     click(6);
     EXPECT_EQ(pile(2), std::vector<Card>{up(0, 0)});
@@ -169,7 +172,8 @@ TEST_F(Game1Moves, PressingAFaceDownTopTurnsItOverForGood) {
     click(7);
     EXPECT_EQ(pile(7), std::vector<Card>{up(4, 1)});
     EXPECT_FALSE(board.undoAvailable);
-    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 0}, soundEvent(kSoundTurn), soundEvent(kSoundPlace)}));
+    EXPECT_EQ(host.takeEvents(),
+              (Events{{EventKind::UndoEnabled, 0}, soundEvent(kSoundTurn), soundEvent(kSoundPlace)}));
     EXPECT_EQ(host.frames, 20);
     settings.bAnime = false;
     setPile(8, {down(4, 2)});
@@ -284,8 +288,11 @@ TEST_F(PairMoves, Game3FreeSpotsOpenByLevel) {
         std::vector<int> open;
     };
     // Rows 2..6 and the bottom row all cleared.
-    const Case cases[] = {{0, {27, 28, 29, 30, 31, 32, 33}}, {1, {27, 28, 29, 30, 31}}, {2, {27, 28, 29, 30}},
-                          {4, {27, 28}},                      {6, {27}}};
+    const Case cases[] = {{0, {27, 28, 29, 30, 31, 32, 33}},
+                          {1, {27, 28, 29, 30, 31}},
+                          {2, {27, 28, 29, 30}},
+                          {4, {27, 28}},
+                          {6, {27}}};
     setPile(6, {up(0, 0)});
     for (const Case& c : cases) {
         settings.Level = c.level;

@@ -4,7 +4,7 @@ namespace mukur3::test {
 namespace {
 
 class StockTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         startKind(0);
         clearTable();
@@ -12,7 +12,8 @@ protected:
     // A stock of n cards, the first listed on top.
     void stockOf(int n) {
         setPile(0, {});
-        for (int i = n - 1; i >= 0; --i) board.push(0, up(i % 12, i / 12));
+        for (int i = n - 1; i >= 0; --i)
+            board.push(0, up(i % 12, i / 12));
     }
 };
 
@@ -69,7 +70,8 @@ TEST_F(StockTest, RecycleGivesBackTheSameStockOrder) {
     stockOf(48);
     const std::vector<Card> stock = pile(0);
     settings.bAnime = false;
-    for (int i = 0; i < 48; ++i) engine.clickStock();
+    for (int i = 0; i < 48; ++i)
+        engine.clickStock();
     EXPECT_TRUE(board.undoAvailable);
     host.setPointer({0, 0});
     host.takeEvents();

@@ -19,7 +19,8 @@ SimRun runScript(const std::string& script) {
     SimRun run;
     run.status = sim.runAll(in, out);
     std::istringstream split(out.str());
-    for (std::string line; std::getline(split, line);) run.lines.push_back(line);
+    for (std::string line; std::getline(split, line);)
+        run.lines.push_back(line);
     return run;
 }
 
@@ -28,7 +29,8 @@ TEST(Sim, BadLinesReportAnErrorAndTheRunGoesOn) {
         "# a comment\n\nbogus\nset NOPE 1\nset Level x\nrect 34 -1 -1\ndrop 256 0 0 1 1\nkey F1\n"
         "input key Tab\nview 1\nrand\n");
     ASSERT_EQ(run.lines.size(), 9u);
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(run.lines[i].starts_with("{\"error\": ")) << run.lines[i];
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_TRUE(run.lines[i].starts_with("{\"error\": ")) << run.lines[i];
     EXPECT_TRUE(run.lines[8].starts_with("{\"rand\": "));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(runScript("rand\nstate\n").status, 0);
@@ -52,7 +54,8 @@ TEST(Sim, ScriptsAGameThroughTheEngine) {
         "set Level 6\nset MEKURI 1\npoints 10\nstate\nrect 0 -1 -1\nextent 6\n");
     ASSERT_EQ(run.lines.size(), 6u);
     EXPECT_EQ(run.lines[0],
-              "{\"events\": [{\"undoEnabled\": false}, {\"undoEnabled\": false}, {\"undoEnabled\": false}, {\"sound\": 10002}, "
+              "{\"events\": [{\"undoEnabled\": false}, {\"undoEnabled\": false}, {\"undoEnabled\": false}, "
+              "{\"sound\": 10002}, "
               "{\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": 10002}, {\"sound\": "
               "10002}, {\"sound\": 10002}]}");
     EXPECT_EQ(run.lines[1], "{\"events\": [{\"undoEnabled\": true}, {\"sound\": 10001}]}");

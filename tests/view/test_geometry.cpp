@@ -7,7 +7,9 @@ namespace {
 
 class GeometryTest : public EngineTest {};
 
-Rect at(int x, int y) { return cardAt(x, y); }
+Rect at(int x, int y) {
+    return cardAt(x, y);
+}
 
 TEST_F(GeometryTest, WorkedExampleGame1) {
     startKind(0);
@@ -15,9 +17,12 @@ TEST_F(GeometryTest, WorkedExampleGame1) {
     EXPECT_EQ(l.pile(0), at(20, 20));
     EXPECT_EQ(l.pile(1), at(100, 20));
     const int foundationX[] = {260, 340, 420, 500};
-    for (int f = 0; f < 4; ++f) EXPECT_EQ(l.pile(2 + f), at(foundationX[f], 20));
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(l.pile(6 + c), at(20 + 80 * c, 162));
-    for (int p = 13; p < kPiles; ++p) EXPECT_EQ(l.pile(p), Rect{});
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(l.pile(2 + f), at(foundationX[f], 20));
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(l.pile(6 + c), at(20 + 80 * c, 162));
+    for (int p = 13; p < kPiles; ++p)
+        EXPECT_EQ(l.pile(p), Rect{});
     EXPECT_EQ(l.pointerHome, (Point{210, 70}));
     EXPECT_EQ(l.stockArea, (Rect{0, 0, 180, 140}));
     EXPECT_EQ(l.stockAreaWide, (Rect{0, 0, 240, 140}));
@@ -36,7 +41,8 @@ TEST_F(GeometryTest, WorkedExampleGame2) {
         EXPECT_EQ(l.pile(9 + i), at(x[i], 236));
     }
     // Piles the kind leaves empty keep a card-sized spot at the origin.
-    for (int p : {4, 5, 12, 20, 33}) EXPECT_EQ(l.pile(p), at(0, 0));
+    for (int p : {4, 5, 12, 20, 33})
+        EXPECT_EQ(l.pile(p), at(0, 0));
     EXPECT_EQ(l.pointerHome, (Point{114 + 87 + 30, 118}));
 }
 
@@ -47,9 +53,11 @@ TEST_F(GeometryTest, WorkedExampleGame3) {
     EXPECT_EQ(l.pile(1), at(90, 26));
     EXPECT_EQ(l.pile(2), at(10, 256));
     EXPECT_EQ(l.pile(6), at(307, 21));
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(l.pile(27 + k), at(127 + 60 * k, 279));
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(l.pile(27 + k), at(127 + 60 * k, 279));
     EXPECT_EQ(l.pile(7), at(277, 64));  // each row centred over the one below
-    for (int p : {3, 4, 5}) EXPECT_EQ(l.pile(p), at(0, 0));
+    for (int p : {3, 4, 5})
+        EXPECT_EQ(l.pile(p), at(0, 0));
     EXPECT_EQ(l.pointerHome, (Point{180, 76}));
     EXPECT_EQ(l.stockArea, (Rect{-10, 6, 170, 146}));  // may run off the view
 }
@@ -62,13 +70,18 @@ TEST_F(GeometryTest, SpacingFollowsTheViewSize) {
     };
     const Case cases[] = {
         // Game1: row1 is 20 below 400, H / 20 up to 819, 40 beyond; gaps never below 20.
-        {0, 300, 399, 0, at(20, 20)},      {0, 600, 500, 0, at(22, 25)},
-        {0, 900, 900, 6, at(60, 182)},     {0, 300, 300, 12, at(500, 162)},
+        {0, 300, 399, 0, at(20, 20)},
+        {0, 600, 500, 0, at(22, 25)},
+        {0, 900, 900, 6, at(60, 182)},
+        {0, 300, 300, 12, at(500, 162)},
         // Game2: gaps never below 20.
-        {1, 300, 200, 11, at(420, 140)},   {1, 900, 740, 11, at(77 + 5 * 137, 2 * 180 + 100)},
+        {1, 300, 200, 11, at(420, 140)},
+        {1, 900, 740, 11, at(77 + 5 * 137, 2 * 180 + 100)},
         // Game3: cards touch below H 434, the row pitch tops out at 80 and bottoms out at 20.
-        {2, 552, 433, 7, at(277, 23 + 47)}, {2, 900, 740, 33, at(900 - 5 - 22 - 60, 40 + 6 * 80)},
-        {2, 552, 200, 27, at(127, 10 + 6 * 20)}, {2, 300, 406, 1, at(90, 26)},
+        {2, 552, 433, 7, at(277, 23 + 47)},
+        {2, 900, 740, 33, at(900 - 5 - 22 - 60, 40 + 6 * 80)},
+        {2, 552, 200, 27, at(127, 10 + 6 * 20)},
+        {2, 300, 406, 1, at(90, 26)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " " << c.width << "x" << c.height);

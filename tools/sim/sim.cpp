@@ -20,12 +20,14 @@ struct CommandError : std::runtime_error {
 };
 
 const std::map<std::string, Key, std::less<>> kKeyNames = {
-    {"Enter", Key::Enter}, {"Space", Key::Space},     {"Escape", Key::Escape},   {"End", Key::End},
-    {"Home", Key::Home},   {"Backspace", Key::Backspace}, {"Left", Key::Left}, {"Up", Key::Up},
-    {"Right", Key::Right}, {"Down", Key::Down},       {"Num0", Key::Num0},       {"Num1", Key::Num1},
-    {"Num2", Key::Num2},   {"Num3", Key::Num3},       {"Num4", Key::Num4},       {"Num5", Key::Num5},
-    {"Num6", Key::Num6},   {"Num7", Key::Num7},       {"Num8", Key::Num8},       {"Num9", Key::Num9},
-    {"NumPlus", Key::NumPlus}, {"F11", Key::F11},
+    {"Enter", Key::Enter}, {"Space", Key::Space}, {"Escape", Key::Escape},
+    {"End", Key::End},     {"Home", Key::Home},   {"Backspace", Key::Backspace},
+    {"Left", Key::Left},   {"Up", Key::Up},       {"Right", Key::Right},
+    {"Down", Key::Down},   {"Num0", Key::Num0},   {"Num1", Key::Num1},
+    {"Num2", Key::Num2},   {"Num3", Key::Num3},   {"Num4", Key::Num4},
+    {"Num5", Key::Num5},   {"Num6", Key::Num6},   {"Num7", Key::Num7},
+    {"Num8", Key::Num8},   {"Num9", Key::Num9},   {"NumPlus", Key::NumPlus},
+    {"F11", Key::F11},
 };
 
 std::string jsonString(std::string_view text) {
@@ -59,7 +61,7 @@ std::string jsonRect(const Rect& r) {
 
 // The words of one command, read in order with their checks.
 class Args {
-public:
+  public:
     explicit Args(std::vector<std::string> words) : words_(std::move(words)) {}
 
     const std::string& word(const char* what) {
@@ -111,7 +113,7 @@ public:
         if (next_ < words_.size()) throw CommandError("unexpected argument: " + words_[next_]);
     }
 
-private:
+  private:
     std::vector<std::string> words_;
     std::size_t next_ = 1;
 };
@@ -119,26 +121,39 @@ private:
 void setSetting(Settings& s, const std::string& name, Args& args) {
     auto byte = [&] { return static_cast<std::uint8_t>(args.integer("value") & 0xFF); };
     auto flag = [&] { return args.integer("value") != 0; };
-    if (name == "GAME") s.GAME = byte();
-    else if (name == "MEKURI") s.MEKURI = byte();
-    else if (name == "POPUP") s.POPUP = byte();
-    else if (name == "SETCARD") s.SETCARD = byte();
-    else if (name == "YAMA") s.YAMA = byte();
-    else if (name == "Level") s.Level = args.integer("value");
-    else if (name == "bAnime") s.bAnime = flag();
-    else if (name == "bWave") s.bWave = flag();
-    else if (name == "bNoBack") s.bNoBack = flag();
-    else throw CommandError("unknown setting: " + name);
+    if (name == "GAME")
+        s.GAME = byte();
+    else if (name == "MEKURI")
+        s.MEKURI = byte();
+    else if (name == "POPUP")
+        s.POPUP = byte();
+    else if (name == "SETCARD")
+        s.SETCARD = byte();
+    else if (name == "YAMA")
+        s.YAMA = byte();
+    else if (name == "Level")
+        s.Level = args.integer("value");
+    else if (name == "bAnime")
+        s.bAnime = flag();
+    else if (name == "bWave")
+        s.bWave = flag();
+    else if (name == "bNoBack")
+        s.bNoBack = flag();
+    else
+        throw CommandError("unknown setting: " + name);
 }
 
 }  // namespace
 
-Sim::Sim() : engine(settings, host) { engine.start(); }
+Sim::Sim() : engine(settings, host) {
+    engine.start();
+}
 
 bool Sim::run(const std::string& line, std::ostream& out) {
     std::istringstream split(line);
     std::vector<std::string> words;
-    for (std::string w; split >> w;) words.push_back(w);
+    for (std::string w; split >> w;)
+        words.push_back(w);
     if (words.empty() || words[0].starts_with('#')) return true;
     Args args(words);
     const std::string& command = words[0];
@@ -178,10 +193,14 @@ bool Sim::run(const std::string& line, std::ostream& out) {
                 event.kind = InputEvent::Kind::KeyDown;
                 event.key = args.key();
             } else {
-                if (kind == "move") event.kind = InputEvent::Kind::MouseMove;
-                else if (kind == "down") event.kind = InputEvent::Kind::MouseDown;
-                else if (kind == "up") event.kind = InputEvent::Kind::MouseUp;
-                else throw CommandError("unknown input: " + kind);
+                if (kind == "move")
+                    event.kind = InputEvent::Kind::MouseMove;
+                else if (kind == "down")
+                    event.kind = InputEvent::Kind::MouseDown;
+                else if (kind == "up")
+                    event.kind = InputEvent::Kind::MouseUp;
+                else
+                    throw CommandError("unknown input: " + kind);
                 event.pos.x = args.integer("x");
                 event.pos.y = args.integer("y");
             }
@@ -232,7 +251,8 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             out << "{\"piles\": [";
             for (int p = 0; p < kPiles; ++p) {
                 out << (p ? ", [" : "[");
-                for (int s = 0; s < board.count(p); ++s) out << (s ? "," : "") << int{board.at(p, s)};
+                for (int s = 0; s < board.count(p); ++s)
+                    out << (s ? "," : "") << int{board.at(p, s)};
                 out << ']';
             }
             out << "], \"fanCount\": " << board.fanCount << ", \"score\": " << board.score
@@ -245,7 +265,8 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             args.end();
             const Layout& l = engine.layout;
             out << "{\"pileRect\": [";
-            for (int p = 0; p < kPiles; ++p) out << (p ? ", " : "") << jsonRect(l.pile(p));
+            for (int p = 0; p < kPiles; ++p)
+                out << (p ? ", " : "") << jsonRect(l.pile(p));
             out << "], \"stockArea\": " << jsonRect(l.stockArea)
                 << ", \"stockAreaWide\": " << jsonRect(l.stockAreaWide) << ", \"pointerHome\": ["
                 << l.pointerHome.x << ',' << l.pointerHome.y << "], \"viewRect\": " << jsonRect(l.viewRect)
@@ -277,9 +298,15 @@ bool Sim::run(const std::string& line, std::ostream& out) {
                 out << (first ? "" : ", ");
                 first = false;
                 switch (e.kind) {
-                    case HeadlessHost::Event::Kind::Sound: out << "{\"sound\": " << e.value << '}'; break;
-                    case HeadlessHost::Event::Kind::Beep: out << "{\"beep\": " << e.value << '}'; break;
-                    case HeadlessHost::Event::Kind::Clear: out << "{\"clear\": " << e.value << '}'; break;
+                    case HeadlessHost::Event::Kind::Sound:
+                        out << "{\"sound\": " << e.value << '}';
+                        break;
+                    case HeadlessHost::Event::Kind::Beep:
+                        out << "{\"beep\": " << e.value << '}';
+                        break;
+                    case HeadlessHost::Event::Kind::Clear:
+                        out << "{\"clear\": " << e.value << '}';
+                        break;
                     case HeadlessHost::Event::Kind::UndoEnabled:
                         out << "{\"undoEnabled\": " << (e.value ? "true" : "false") << '}';
                         break;
@@ -298,7 +325,8 @@ bool Sim::run(const std::string& line, std::ostream& out) {
 
 int Sim::runAll(std::istream& in, std::ostream& out) {
     bool failed = false;
-    for (std::string line; std::getline(in, line);) failed |= !run(line, out);
+    for (std::string line; std::getline(in, line);)
+        failed |= !run(line, out);
     out.flush();
     return failed ? 1 : 0;
 }

@@ -10,7 +10,7 @@
 namespace mukur3 {
 
 class Sim {
-public:
+  public:
     Sim();
     // Runs one command line; queries write one line of JSON. False when the line was an error.
     bool run(const std::string& line, std::ostream& out);
