@@ -39,9 +39,12 @@ DIAGONAL_KEYS = {(-1, 1): "Num1", (1, 1): "Num3", (-1, -1): "Num7", (1, -1): "Nu
 class ScriptBuilder:
     """Builds one script while playing it on a model, recording the model's answers."""
 
-    def __init__(self, seed, steps):
+    def __init__(self, seed, steps, openings=()):
         self.r = random.Random(seed)
         self.steps = steps
+        self.openings = openings
+        # an eager player makes legal moves whenever it can, to reach late play
+        self.eager = self.r.random() < 0.4
         self.m = Model()
         self.lines = []
         self.answers = []  # (index of the command line, answer text)
@@ -69,7 +72,7 @@ class ScriptBuilder:
             self.rect_query()
         if r.random() < 0.08:
             self.emit("extent %d" % r.randrange(34))
-        if r.random() < 0.08:
+        if r.random() < 0.15:
             self.drop_query()
 
     def rect_query(self):
@@ -86,9 +89,20 @@ class ScriptBuilder:
     def drop_query(self):
         r, m = self.r, self.m
         card = r.choice([r.randrange(12) * 16 + r.randrange(4), r.randrange(256)])
+        tops = [p for p in range(1, 34) if m.count[p]]
+        if tops and r.random() < 0.5:
+            card = m.top(r.choice(tops)) & ~4
+        if r.random() < 0.5:
+            # a rectangle over two piles: which one the search reaches first
+            a = m.card_rect(r.randrange(1, m.tableau_end), -1)
+            b = m.card_rect(r.randrange(1, m.tableau_end), -1)
+            self.emit("drop %d %d %d %d %d" % (card, min(a[0], b[0]) + 10, min(a[1], b[1]) + 10,
+                                               max(a[2], b[2]) - 10, max(a[3], b[3]) - 10))
+            return
         base = m.card_rect(r.randrange(1, 34), -1)
         dx, dy = r.randint(-70, 70), r.randint(-70, 70)
-        w, h = r.choice([(65, 105), (60, 100), (60, 160), (1, 1)])
+        w, h = r.choice([(65, 105), (60, 100), (60, 160), (1, 1), (200, 130), (140, 300),
+                         (400, 400), (65, 240)])
         self.emit("drop %d %d %d %d %d" % (card, base[0] + dx, base[1] + dy,
                                            base[0] + dx + w, base[1] + dy + h))
 
@@ -221,6 +235,19 @@ class ScriptBuilder:
                  and (m.GAME != 2 or m.uncovered(p))]
         if not piles:
             return self.act_stock()
+        if self.eager and r.random() < 0.9:
+            moves = []
+            for origin in piles:
+                top = m.card_rect(origin, -1)
+                press = self.point_in(top)
+                for dest in self.legal_pointers(origin, m.top(origin), top, press):
+                    moves.append((origin, press, dest))
+            if moves:
+                origin, press, dest = r.choice(moves)
+                self.queue_path(press, dest)
+                self.trigger_press(origin, *press)
+                return
+            return self.act_turn() if r.random() < 0.5 else self.act_stock()
         origin = r.choice(piles)
         top = m.card_rect(origin, -1)
         press = self.point_in(top)
@@ -268,8 +295,14 @@ class ScriptBuilder:
         press = (r.randint(top[0] + 2, top[2] - 3), r.randint(strip_top + 1, strip_top + 18))
         base_rect = m.card_rect(p, s)
         run_rect = (base_rect[0], base_rect[1], top[2], top[3])
+        if r.random() < 0.1:
+            press = (r.choice([top[0] - r.randint(1, 30), top[2] + r.randint(0, 30)]), press[1])
         legal = self.legal_pointers(p, m.cards[p][s], run_rect, press, run=True)
-        if legal and r.random() < 0.75:
+        onto_foundation = [f for f in range(2, 6) if m.foundation_takes(f, m.cards[p][s])]
+        if onto_foundation and r.random() < 0.5:
+            f = m.pile_rect[r.choice(onto_foundation)]
+            dest = (press[0] + f[0] - base_rect[0], press[1] + f[1] - base_rect[1])
+        elif legal and r.random() < 0.75:
             dest = r.choice(legal)
         else:
             dest = (press[0] + r.randint(-200, 200), press[1] + r.randint(-150, 150))
@@ -279,8 +312,10 @@ class ScriptBuilder:
     def act_turn(self):
         r, m = self.r, self.m
         piles = [p for p in self.pressable() if not face_up(m.top(p))]
+        if self.eager and m.GAME == 2:
+            piles = [p for p in piles if m.uncovered(p)] or piles
         if not piles:
-            return self.act_drag()
+            return self.act_stock() if self.eager else self.act_drag()
         p = r.choice(piles)
         self.trigger_press(p, *self.point_in(m.card_rect(p, -1)))
 
@@ -305,6 +340,9 @@ class ScriptBuilder:
             self.emit("key %s shift" % key)
         else:
             self.emit("key " + key)
+        if r.random() < 0.5:
+            # the pointer is seen only through what it presses next
+            self.emit("key Enter")
 
     def act_undo(self):
         self.emit("undo" if self.r.random() < 0.6 else "key Backspace")
@@ -332,10 +370,14 @@ class ScriptBuilder:
 
     def act_newgame(self):
         r = self.r
+        if r.random() < 0.1:
+            # a kind switch alone keeps the board and plays it by the new kind's rules
+            self.emit("kind %d" % r.randrange(3))
+            return
         if r.random() < 0.4:
             self.emit("kind %d" % r.choice([0, 1, 2, 2, 1, 7]))
         if r.random() < 0.3:
-            self.emit("set Level %d" % r.randrange(7))
+            self.emit("set Level %d" % r.choice([0, 1, 2, 3, 4, 5, 6, 7]))
         if r.random() < 0.5:
             self.emit("clock %d" % r.randrange(2 ** 31))
         if r.random() < 0.2:
@@ -364,6 +406,8 @@ class ScriptBuilder:
             self.emit("points %d" % r.randint(-1500, 1500))
         elif what < 0.45:
             self.emit("mouse right %d %d" % (r.randint(0, 900), r.randint(0, 700)))
+            if r.random() < 0.7:
+                self.emit("key Enter")
         elif what < 0.55:
             self.emit("rand")
         elif what < 0.6:
@@ -383,8 +427,21 @@ class ScriptBuilder:
         ("act_newgame", 2), ("act_view", 1), ("act_misc", 5),
     ]
 
+    def play_opening(self):
+        """Plays a whole cleared game first, so that what follows a clear is tried too."""
+        for line in self.r.choice(self.openings):
+            if line.strip() and not line.startswith("#") and line.split()[0] not in ("state", "events"):
+                self.emit(line)
+        self.queries()
+        if self.r.random() < 0.5:
+            self.emit("set bAnime %d" % self.r.randrange(2))
+            self.emit("set MEKURI %d" % self.r.randrange(2))
+
     def build(self):
         r = self.r
+        if self.openings and r.random() < 0.08:
+            self.play_opening()
+            return self.play()
         if r.random() < 0.3:
             self.emit("events")
             self.emit("layout")
@@ -410,9 +467,13 @@ class ScriptBuilder:
         if r.random() < 0.8:
             self.emit("tick")
         self.queries()
+        return self.play()
+
+    def play(self):
+        r = self.r
         names = [a for a, _ in self.ACTIONS]
         weights = [w for _, w in self.ACTIONS]
-        for _ in range(self.steps):
+        for _ in range(self.steps * (3 if self.eager else 1)):
             getattr(self, r.choices(names, weights)[0])()
             self.queries()
             if self.m.score > 500_000_000:
@@ -530,7 +591,7 @@ def shrink(sim, lines, diff):
     return lines
 
 
-def report(seed, lines, diff, shrunk=None):
+def report(sim, seed, lines, diff, shrunk=None):
     print("seed %d: %s" % (seed, diff["what"]))
     shown = shrunk if shrunk is not None else lines[:diff["line"] + 1]
     title = "minimal script" if shrunk is not None else "script up to the disagreement"
@@ -538,23 +599,14 @@ def report(seed, lines, diff, shrunk=None):
     for line in shown:
         print("  " + line)
     if shrunk is not None:
-        answers, status = model_answers(shrunk)
-        diff = compare_for_report(shrunk, answers, status) or diff
+        diff = compare(sim, shrunk, *model_answers(shrunk)) or diff
     if "model" in diff:
         print("---- model ----\n  %s" % diff["model"])
     if "sim" in diff:
         print("---- sim ----\n  %s" % diff["sim"])
 
 
-_SIM = None
-
-
-def compare_for_report(lines, answers, status):
-    return compare(_SIM, lines, answers, status)
-
-
 def main(argv=None):
-    global _SIM
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("sim", help="path of mukur3-sim")
     ap.add_argument("--seed", type=int, default=1, help="first script seed")
@@ -563,19 +615,20 @@ def main(argv=None):
     ap.add_argument("--shrink", action="store_true", help="cut the failing script down")
     ap.add_argument("--keep", help="write each failing script into this folder")
     ap.add_argument("--all", action="store_true", help="go on after a disagreement")
-    ap.add_argument("--engine-reading", action="append", default=[], metavar="NAME",
-                    help="follow the engine on a disputed point (a Model flag set to false)")
     args = ap.parse_args(argv)
-    for name in args.engine_reading:
-        if not isinstance(getattr(Model, name, None), bool):
-            ap.error("no such reading: " + name)
-        setattr(Model, name, not getattr(Model, name))
-    _SIM = args.sim
+
+    openings = []
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scripts")
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".sim"):
+                with open(os.path.join(folder, name)) as f:
+                    openings.append(f.read().splitlines())
 
     failures = 0
     seen = set()
     for seed in range(args.seed, args.seed + args.count):
-        b = ScriptBuilder(seed, args.steps).build()
+        b = ScriptBuilder(seed, args.steps, openings).build()
         diff = compare(args.sim, b.lines, b.answers, b.status)
         if diff is None:
             continue
@@ -585,7 +638,7 @@ def main(argv=None):
             continue
         seen.add(sig)
         shrunk = shrink(args.sim, b.lines, diff) if args.shrink else None
-        report(seed, b.lines, diff, shrunk)
+        report(args.sim, seed, b.lines, diff, shrunk)
         if args.keep:
             os.makedirs(args.keep, exist_ok=True)
             with open(os.path.join(args.keep, "seed%d.sim" % seed), "w") as f:

@@ -97,10 +97,6 @@ class CommandError(Exception):
 
 
 class Model:
-    # Readings on which the engine was seen to differ; the defaults follow the text.
-    # A click on a foundation's top card offers it to the other foundations too.
-    foundation_click_moves = True
-
     def __init__(self):
         # settings at their stored defaults
         self.GAME = 0
@@ -722,7 +718,8 @@ class Model:
     def auto_move_to_foundation(self, pile):
         if self.GAME != 0 or not 1 <= pile <= 12 or self.count[pile] == 0:
             return
-        if 2 <= pile <= 5 and not self.foundation_click_moves:
+        # A foundation's own top card never moves to another foundation: it would score again.
+        if 2 <= pile <= 5:
             return
         c = self.top(pile)
         if not face_up(c):

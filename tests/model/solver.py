@@ -17,7 +17,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from model import Model, CommandError, face_up, month, moved  # noqa: E402
+import json  # noqa: E402
+
+from model import CommandError, Model, face_up, month, moved, run  # noqa: E402
 
 FD = 4  # face-down bit
 
@@ -206,7 +208,7 @@ class ColumnPairRules(PairRules):
                 b[2] = b[2] + (c,)
                 b[3] = b[3] + (partner,)
                 moves = [("drag", o, -t, None)]
-                prio = 0 if o not in (2, 3) else 1
+                prio = 0 if o not in (2, 3) else 4  # a pair pile top removes one card only
                 out.append((prio, moves, self.settle(tuple(b), moves)))
         empty = [t for t in self.COLUMNS if not board[t]]
         if empty:
@@ -297,7 +299,7 @@ class PyramidPairRules(PairRules):
                 b[t] = b[t][:-1]
                 b[2] = b[2] + (c, partner)
                 moves = [("drag", o, -t, None)]
-                prio = 0 if o != 2 else 1
+                prio = 0 if o != 2 else 4  # the pair pile top removes one card only
                 out.append((prio, moves, self.settle(tuple(b), moves)))
         for s in self.open_spots(board):
             for o in [1] + free:
@@ -420,8 +422,6 @@ def solve(kind, level, clock, view=(800, 600), max_nodes=200000):
 
 def clears(lines):
     """True when the script, run on the model, ends with a clear among its last events."""
-    from model import run
-    import json
     out, status = run("\n".join(lines))
     last = [json.loads(x) for x in out if x.startswith('{"events"')][-1]
     return status == 0 and any("clear" in e for e in last["events"])
