@@ -1,0 +1,95 @@
+#include "canvas.h"
+
+namespace artgen {
+
+Canvas::Canvas(int width, int height, Colour ground, const Palette& palette)
+    : palette_(palette), image_(width, height, QImage::Format_RGB32), painter_(&image_) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    fill(ground);
+}
+
+void Canvas::fill(Colour c) { image_.fill(colour(c)); }
+
+void Canvas::pixel(int x, int y, Colour c) {
+    if (x >= 0 && y >= 0 && x < width() && y < height()) image_.setPixel(x, y, colour(c).rgb());
+}
+
+void Canvas::rect(int x, int y, int w, int h, Colour c) { painter_.fillRect(x, y, w, h, colour(c)); }
+
+void Canvas::frame(int x, int y, int w, int h, Colour c) {
+    rect(x, y, w, 1, c);
+    rect(x, y + h - 1, w, 1, c);
+    rect(x, y, 1, h, c);
+    rect(x + w - 1, y, 1, h, c);
+}
+
+void Canvas::ellipse(int x, int y, int w, int h, Colour c) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour(c));
+    painter_.drawEllipse(x, y, w, h);
+}
+
+void Canvas::ellipseOutline(int x, int y, int w, int h, Colour c) {
+    painter_.setPen(QPen(colour(c), 1));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(x, y, w - 1, h - 1);
+}
+
+void Canvas::polygon(std::initializer_list<QPoint> points, Colour c) { polygon(QPolygon(points), c); }
+
+void Canvas::polygon(const QPolygon& points, Colour c) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour(c));
+    painter_.drawPolygon(points);
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, Colour c, int width) {
+    painter_.setPen(QPen(colour(c), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_.drawLine(x0, y0, x1, y1);
+}
+
+void Canvas::polyline(std::initializer_list<QPoint> points, Colour c, int width) {
+    painter_.setPen(QPen(colour(c), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(QPolygon(points));
+}
+
+void Canvas::path(const QPainterPath& p, Colour c) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour(c));
+    painter_.drawPath(p);
+}
+
+void Canvas::strokePath(const QPainterPath& p, Colour c, int width) {
+    painter_.setPen(QPen(colour(c), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(p);
+}
+
+void Canvas::pie(int x, int y, int w, int h, int startDegrees, int spanDegrees, Colour c) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour(c));
+    painter_.drawPie(x, y, w, h, startDegrees * 16, spanDegrees * 16);
+}
+
+void drawRibbon(Canvas& canvas, int x, int y, Colour colour, bool poetry) {
+    // A 12 px wide strip, 46 px long, sheared 6 px to the right over its length, with a fold.
+    const int w = 12;
+    const int h = 46;
+    canvas.polygon({{x, y}, {x + w, y}, {x + w + 6, y + h}, {x + 6, y + h}}, Black);
+    canvas.polygon({{x + 1, y + 1}, {x + w - 1, y + 1}, {x + w + 5, y + h - 1}, {x + 7, y + h - 1}}, colour);
+    // The fold near the top.
+    canvas.line(x + 1, y + 8, x + w, y + 8, Black);
+    if (poetry) {
+        // Brush-stroke marks in a column down the middle, standing in for the poem.
+        const int marks[][3] = {{14, 3, 1}, {19, 4, 0}, {25, 3, 1}, {30, 4, 0}, {36, 3, 1}};
+        for (const auto& m : marks) {
+            const int my = y + m[0];
+            const int mx = x + 4 + (m[0] * 6) / h + m[2];
+            canvas.rect(mx, my, m[1], 2, Black);
+            canvas.pixel(mx + m[1] / 2, my + 2, Black);
+        }
+    }
+}
+
+}  // namespace artgen
