@@ -4,11 +4,6 @@
 
 namespace mukur3 {
 
-const std::array<std::int32_t, kDeckSize> kDefaultCardPoints = {
-    20, 5, 1, 1, 10, 5,  1, 1, 20, 5, 1, 1, 10, 5, 1, 1, 10, 5,  1, 1, 10, 5, 1, 1,
-    10, 5, 1, 1, 20, 10, 1, 1, 10, 5, 1, 1, 10, 5, 1, 1, 20, 10, 5, 1, 20, 1, 1, 1,
-};
-
 void Board::push(int pile, Card c) {
     at(pile, count(pile)) = c;
     ++pileCount[static_cast<std::size_t>(pile)];

@@ -20,9 +20,6 @@ inline constexpr int kFirstBottomRow = 27;  // the Game3 pyramid's row 7, also i
 using PileCards = std::array<std::array<Card, kPileCapacity>, kPiles>;
 using PileCounts = std::array<std::int32_t, kPiles>;
 
-// Points of each card, month × 4 + card within the month, as the card-name table stores them.
-extern const std::array<std::int32_t, kDeckSize> kDefaultCardPoints;
-
 struct Board {
     PileCards pileCards{};
     PileCounts pileCount{};
@@ -35,7 +32,8 @@ struct Board {
     std::int32_t score = 0;
     double startTime = 0.0;
     double currentTime = 0.0;
-    std::array<std::int32_t, kDeckSize> cardPoints = kDefaultCardPoints;
+    // Each card is worth 1 until the card-name table is loaded.
+    std::array<std::int32_t, kDeckSize> cardPoints = allOnes();
 
     bool empty(int pile) const { return pileCount[static_cast<std::size_t>(pile)] == 0; }
     int count(int pile) const { return pileCount[static_cast<std::size_t>(pile)]; }
@@ -51,6 +49,13 @@ struct Board {
     void push(int pile, Card c);
     Card pop(int pile);  // the top card; its slot keeps a stale byte, as slots above the count may
     int totalCards() const;
+
+  private:
+    static std::array<std::int32_t, kDeckSize> allOnes() {
+        std::array<std::int32_t, kDeckSize> ones{};
+        ones.fill(1);
+        return ones;
+    }
 };
 
 // Game3 pyramid: rows 1..7 of piles 6..33. A pile of rows 1..6 is covered by the two piles below it.

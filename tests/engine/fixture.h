@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "shell/card_names.h"
 
 namespace mukur3::test {
 
@@ -32,6 +33,8 @@ class EngineTest : public ::testing::Test {
     HeadlessHost host;
     Engine engine{settings, host};
     Board& board = engine.board;
+
+    EngineTest() { board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints; }
 
     // A started engine on the view of the worked example, with nothing dealt and no events.
     void startKind(int kind, int width = 552, int height = 406) {

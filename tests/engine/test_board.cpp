@@ -2,6 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
+#include "shell/card_names.h"
 
 namespace mukur3 {
 namespace {
@@ -36,8 +37,10 @@ TEST(CardByte, OddCardsBuildRed) {
     }
 }
 
-TEST(CardPoints, FollowTheCardNameTable) {
-    const Board board;
+TEST(CardPoints, ComeFromTheCardNameTable) {
+    Board board;
+    EXPECT_EQ(board.points(makeCard(0, 0)), 1);  // until the table is loaded
+    board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
     EXPECT_EQ(board.points(makeCard(0, 0)), 20);  // crane
     EXPECT_EQ(board.points(makeCard(7, 1)), 10);  // geese
     EXPECT_EQ(board.points(makeCard(10, 2)), 5);  // November's red ribbon

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> paletteIndexes(const QImage& picture, const Palette& p
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb rgb = picture.pixel(x, y) | 0xFF000000u;
             std::size_t i = 0;
-            while (i < palette.size() && palette[i] != rgb) ++i;
+            while (i < palette.size() && palette[i] != rgb)
+                ++i;
             if (i == palette.size()) {
                 throw std::runtime_error("colour outside the palette at " + std::to_string(x) + "," +
                                          std::to_string(y));
@@ -144,7 +145,8 @@ std::vector<std::uint8_t> monochromeCursor(const QImage& picture, int hotX, int 
     put32(out, 64);  // colour and mask rows together
     put16(out, 1);
     put16(out, 1);
-    for (int i = 0; i < 6; ++i) put32(out, 0);
+    for (int i = 0; i < 6; ++i)
+        put32(out, 0);
     put32(out, 0x00000000);  // black
     put32(out, 0x00FFFFFF);  // white
     out.insert(out.end(), colourBits.begin(), colourBits.end());

@@ -8,13 +8,17 @@ Canvas::Canvas(int width, int height, Colour ground, const Palette& palette)
     fill(ground);
 }
 
-void Canvas::fill(Colour c) { image_.fill(colour(c)); }
+void Canvas::fill(Colour c) {
+    image_.fill(colour(c));
+}
 
 void Canvas::pixel(int x, int y, Colour c) {
     if (x >= 0 && y >= 0 && x < width() && y < height()) image_.setPixel(x, y, colour(c).rgb());
 }
 
-void Canvas::rect(int x, int y, int w, int h, Colour c) { painter_.fillRect(x, y, w, h, colour(c)); }
+void Canvas::rect(int x, int y, int w, int h, Colour c) {
+    painter_.fillRect(x, y, w, h, colour(c));
+}
 
 void Canvas::frame(int x, int y, int w, int h, Colour c) {
     rect(x, y, w, 1, c);
@@ -35,7 +39,9 @@ void Canvas::ellipseOutline(int x, int y, int w, int h, Colour c) {
     painter_.drawEllipse(x, y, w - 1, h - 1);
 }
 
-void Canvas::polygon(std::initializer_list<QPoint> points, Colour c) { polygon(QPolygon(points), c); }
+void Canvas::polygon(std::initializer_list<QPoint> points, Colour c) {
+    polygon(QPolygon(points), c);
+}
 
 void Canvas::polygon(const QPolygon& points, Colour c) {
     painter_.setPen(Qt::NoPen);

@@ -13,7 +13,7 @@
 namespace artgen {
 
 class Canvas {
-public:
+  public:
     // Draws in the colours of `palette`; the picture is stored with the same palette.
     explicit Canvas(int width, int height, Colour ground = White, const Palette& palette = kSheetPalette);
 
@@ -37,12 +37,12 @@ public:
     void polygon(const QPolygon& points, Colour c);
     void line(int x0, int y0, int x1, int y1, Colour c, int width = 1);
     void polyline(std::initializer_list<QPoint> points, Colour c, int width = 1);
-    void path(const QPainterPath& path, Colour c);                  // filled
+    void path(const QPainterPath& path, Colour c);                   // filled
     void strokePath(const QPainterPath& path, Colour c, int width);  // outlined
     // Filled pie/chord of an ellipse, angles in degrees counter-clockwise from 3 o'clock.
     void pie(int x, int y, int w, int h, int startDegrees, int spanDegrees, Colour c);
 
-private:
+  private:
     Palette palette_;
     QImage image_;
     QPainter painter_;

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "bmp_writer.h"
@@ -49,7 +49,8 @@ void writeContactSheet(const QString& path, const Faces& framedFaces) {
     QImage sheet(720, 400, QImage::Format_RGB32);
     QPainter p(&sheet);
     for (int m = 0; m < 12; ++m) {
-        for (int k = 0; k < 4; ++k) p.drawImage(m * 60, k * 100, framedFaces[static_cast<std::size_t>(m * 4 + k)]);
+        for (int k = 0; k < 4; ++k)
+            p.drawImage(m * 60, k * 100, framedFaces[static_cast<std::size_t>(m * 4 + k)]);
     }
     p.end();
     const QImage big = sheet.scaled(2880, 1600, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -73,7 +74,8 @@ void writeDetail(const QString& path, const Faces& framedFaces, int first, int l
         for (int k = 0; k < 4; ++k) {
             const QImage& face = framedFaces[static_cast<std::size_t>((first - 1 + column) * 4 + k)];
             p.drawImage(column * 260 + k * 62, 0, face);
-            p.drawImage(column * 260, 110 + k * 410, face.scaled(240, 400, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            p.drawImage(column * 260, 110 + k * 410,
+                        face.scaled(240, 400, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         }
     }
     p.end();
@@ -97,7 +99,9 @@ int run(const QString& out, const QString& sheetPath, const QString& detailPath,
             }
         }
     }
-    writeFile(out + "/rcdata/7777.bin", runEncode(bmp4(sheet, kSheetPalette)));
+    const std::vector<std::uint8_t> sheetFile = bmp4(sheet, kSheetPalette);
+    const std::vector<std::uint8_t> encodedSheet = runEncode(sheetFile);
+    writeFile(out + "/rcdata/7777.bin", encodedSheet);
     writeFile(out + "/rcdata/3333.bin", cardNamesTable());
     writeFile(out + "/bitmap/5557.bmp", bmp4(drawCardBack(), kVariantPalette));
     writeFile(out + "/bitmap/5556.bmp", bmp4(drawPopupSprites(), kSheetPalette));
@@ -111,10 +115,20 @@ int run(const QString& out, const QString& sheetPath, const QString& detailPath,
     }
     writeFile(out + "/bitmap/9999.bmp", bmp4(drawSplashLogo(framedFaces), kSheetPalette));
     const CursorPicture cursor = drawHandCursor();
-    writeFile(out + "/cursor/hand_cur.cur", monochromeCursor(cursor.image, cursor.hotSpot.x(), cursor.hotSpot.y()));
-    for (int id = 10000; id <= 10003; ++id) writeFile(out + QString("/wave/%1.wav").arg(id), synthesiseSound(id));
+    writeFile(out + "/cursor/hand_cur.cur",
+              monochromeCursor(cursor.image, cursor.hotSpot.x(), cursor.hotSpot.y()));
+    for (int id = 10000; id <= 10003; ++id)
+        writeFile(out + QString("/wave/%1.wav").arg(id), synthesiseSound(id));
     if (!sheetPath.isEmpty()) writeContactSheet(sheetPath, framedFaces);
     if (!detailPath.isEmpty()) writeDetail(detailPath, framedFaces, first, last);
+    // The program decodes into four times the stored length and no more.
+    if (4 * encodedSheet.size() < sheetFile.size()) {
+        std::fprintf(stderr,
+                     "mukur3-artgen: the card sheet is stored in %zu bytes, less than a quarter of %zu: "
+                     "the program could not decode it\n",
+                     encodedSheet.size(), sheetFile.size());
+        return 1;
+    }
     return 0;
 }
 
@@ -138,12 +152,16 @@ int main(int argc, char** argv) {
             first = std::clamp(args[++i].toInt(), 1, 12);
             last = std::clamp(args[++i].toInt(), first, 12);
         } else {
-            std::fprintf(stderr, "usage: mukur3-artgen --out RESOURCES_DIR [--sheet CONTACT_SHEET.png] [--detail FILE.png FIRST LAST]\n");
+            std::fprintf(stderr,
+                         "usage: mukur3-artgen --out RESOURCES_DIR [--sheet CONTACT_SHEET.png] [--detail "
+                         "FILE.png FIRST LAST]\n");
             return 2;
         }
     }
     if (out.isEmpty()) {
-        std::fprintf(stderr, "usage: mukur3-artgen --out RESOURCES_DIR [--sheet CONTACT_SHEET.png] [--detail FILE.png FIRST LAST]\n");
+        std::fprintf(stderr,
+                     "usage: mukur3-artgen --out RESOURCES_DIR [--sheet CONTACT_SHEET.png] [--detail "
+                     "FILE.png FIRST LAST]\n");
         return 2;
     }
     try {

@@ -12,8 +12,8 @@ namespace artgen {
 // pictures that show cards.
 using Faces = std::array<QImage, 48>;
 
-QImage drawCardBack();                                // 60 × 100, variant palette
-QImage drawPopupSprites();                            // 375 × 60, sheet palette
+QImage drawCardBack();                                  // 60 × 100, variant palette
+QImage drawPopupSprites();                              // 375 × 60, sheet palette
 QImage drawStockPreview(int yama, const Faces& faces);  // 100 × 60, variant palette, yama 0..5
 QImage drawGameSample(int kind, const Faces& faces);    // 160 × 100, variant palette, kind 0..2
 QImage drawSplashLogo(const Faces& faces);              // 151 × 136, sheet palette

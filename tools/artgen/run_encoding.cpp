@@ -6,7 +6,9 @@ namespace artgen {
 
 namespace {
 
-bool isEscape(std::uint8_t b) { return b == 0x00 || b == 0x88 || b == 0x99 || b == 0xFF; }
+bool isEscape(std::uint8_t b) {
+    return b == 0x00 || b == 0x88 || b == 0x99 || b == 0xFF;
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ std::vector<std::uint8_t> runEncode(std::span<const std::uint8_t> bytes) {
         }
         // A maximal run, as pairs of 255 and one pair with the rest.
         std::size_t run = 1;
-        while (i + run < bytes.size() && bytes[i + run] == b) ++run;
+        while (i + run < bytes.size() && bytes[i + run] == b)
+            ++run;
         i += run;
         while (run > 0) {
             const std::size_t n = std::min<std::size_t>(run, 255);

@@ -1,5 +1,7 @@
 #include "sim.h"
 
+#include "shell/card_names.h"
+
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -146,6 +148,7 @@ void setSetting(Settings& s, const std::string& name, Args& args) {
 }  // namespace
 
 Sim::Sim() : engine(settings, host) {
+    engine.board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
     engine.start();
 }
 

@@ -1,0 +1,95 @@
+#include "shell/resources.h"
+
+#include <QBitmap>
+#include <QFile>
+#include <QPainter>
+#include <QPixmap>
+
+#include "shell/card_sheet_codec.h"
+#include "shell/cursor_file.h"
+#include "shell/resource_error.h"
+
+namespace mukur3 {
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
+    return {reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())};
+}
+
+}  // namespace
+
+QByteArray resourceBytes(const QString& path) {
+    QFile file(":/" + path);
+    if (!file.open(QIODevice::ReadOnly)) throw ResourceError("missing resource " + path.toStdString());
+    return file.readAll();
+}
+
+CardFaces LoadCardSheet() {
+    const std::vector<std::uint8_t> bmp = decodeCardSheet(bytesOf(resourceBytes("rcdata/7777.bin")));
+    QImage sheet;
+    if (bmp.size() != kCardSheetFileSize ||
+        !sheet.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP") ||
+        sheet.size() != QSize(720, 400)) {
+        throw ResourceError("card sheet: not a 720 x 400 bitmap");
+    }
+    sheet = sheet.convertToFormat(QImage::Format_RGB32);
+    CardFaces faces;
+    for (int m = 0; m < 12; ++m) {
+        for (int k = 0; k < 4; ++k)
+            faces[static_cast<std::size_t>(m * 4 + k)] = sheet.copy(m * 60, k * 100, 60, 100);
+    }
+    frameCardFaces(faces, 0);
+    return faces;
+}
+
+void frameCardFaces(CardFaces& faces, int gameKind) {
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const bool red = gameKind == 0 && i % 2 == 1;
+        QPainter p(&faces[i]);
+        p.setPen(
+            QPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        // A 2 px pen around (1, 1)–(60, 100) covers the two outermost rows and columns.
+        p.drawRect(QRectF(1, 1, 58, 98));
+    }
+}
+
+CardNames LoadCardNames() {
+    return parseCardNames(bytesOf(resourceBytes("rcdata/3333.bin")));
+}
+
+QImage loadBitmap(int number) {
+    QImage image;
+    if (!image.loadFromData(resourceBytes(QString("bitmap/%1.bmp").arg(number)), "BMP")) {
+        throw ResourceError("bitmap " + std::to_string(number) + " does not load");
+    }
+    return image;
+}
+
+QCursor loadHandCursor() {
+    const MonochromeCursor cursor = parseMonochromeCursor(bytesOf(resourceBytes("cursor/hand_cur.cur")));
+    QImage image(32, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            QRgb rgb = qRgba(0, 0, 0, 0);
+            switch (cursor.at(x, y)) {
+                case MonochromeCursor::Black:
+                    rgb = qRgb(0, 0, 0);
+                    break;
+                case MonochromeCursor::White:
+                    rgb = qRgb(255, 255, 255);
+                    break;
+                case MonochromeCursor::Inverted:
+                    rgb = qRgba(128, 128, 128, 255);
+                    break;
+                case MonochromeCursor::Transparent:
+                    break;
+            }
+            image.setPixel(x, y, rgb);
+        }
+    }
+    return QCursor(QPixmap::fromImage(image), cursor.hotX, cursor.hotY);
+}
+
+}  // namespace mukur3

@@ -1,0 +1,32 @@
+// Loading what the program carries inside itself: the card sheet and names, the bitmaps and the
+// hand cursor. A missing or damaged resource throws ResourceError: it is a broken build.
+#pragma once
+
+#include <QByteArray>
+#include <QCursor>
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "shell/card_names.h"
+
+namespace mukur3 {
+
+inline constexpr char kWindowTitle[] = "むくる ３";  // string 20000
+inline constexpr char kSettingsKey[] = "Mukur3";     // string 20001
+
+using CardFaces = std::array<QImage, 48>;  // month × 4 + card within the month
+
+// The resource file `path` (for example "rcdata/7777.bin"), without copying.
+QByteArray resourceBytes(const QString& path);
+
+// Decodes the card sheet and cuts it into the 48 faces, each framed for Game1.
+CardFaces LoadCardSheet();
+// The 2 px frame over each face's edge: red for odd cards in Game1, black otherwise.
+void frameCardFaces(CardFaces& faces, int gameKind);
+
+CardNames LoadCardNames();
+QImage loadBitmap(int number);  // 5557, 5556, 1001..1006, 2220..2222, 9999
+QCursor loadHandCursor();
+
+}  // namespace mukur3

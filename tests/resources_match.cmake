@@ -1,0 +1,22 @@
+# Regenerates every resource into SCRATCH and compares it byte for byte with the committed one.
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${ARTGEN} --out ${SCRATCH} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "mukur3-artgen failed: ${status}")
+endif()
+file(GLOB_RECURSE committed RELATIVE ${RESOURCES} ${RESOURCES}/*)
+file(GLOB_RECURSE generated RELATIVE ${SCRATCH} ${SCRATCH}/*)
+list(FILTER committed EXCLUDE REGEX "\\.qrc$")
+list(SORT committed)
+list(SORT generated)
+if(NOT committed STREQUAL generated)
+    message(FATAL_ERROR "the generator writes ${generated}\nbut resources/ holds ${committed}")
+endif()
+foreach(name IN LISTS committed)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${RESOURCES}/${name} ${SCRATCH}/${name}
+                    RESULT_VARIABLE different)
+    if(different)
+        message(FATAL_ERROR "resources/${name} differs from what mukur3-artgen draws: regenerate with "
+                            "mukur3-artgen --out resources")
+    endif()
+endforeach()

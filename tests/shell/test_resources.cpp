@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPixmap>
+
+#include "shell/card_sheet_codec.h"
+#include "shell/resources.h"
+#include "shell/sound_effects.h"
+
+namespace mukur3 {
+namespace {
+
+QImage decodedSheet() {
+    const QByteArray stored = resourceBytes("rcdata/7777.bin");
+    const auto bmp = decodeCardSheet(
+        {reinterpret_cast<const std::uint8_t*>(stored.constData()), static_cast<std::size_t>(stored.size())});
+    QImage sheet;
+    sheet.loadFromData(bmp.data(), static_cast<int>(bmp.size()), "BMP");
+    return sheet.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(CardSheet, CutsFortyEightFramedFaces) {
+    CardFaces faces = LoadCardSheet();
+    const QImage sheet = decodedSheet();
+    ASSERT_EQ(sheet.size(), QSize(720, 400));
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int m = 0; m < 12; ++m) {
+        for (int k = 0; k < 4; ++k) {
+            const QImage& face = faces[static_cast<std::size_t>(m * 4 + k)];
+            ASSERT_EQ(face.size(), QSize(60, 100));
+            // Inside the frame the face is the sheet's cell; the frame covers two pixels each side.
+            for (const QPoint p : {QPoint(2, 2), QPoint(30, 50), QPoint(57, 97)}) {
+                EXPECT_EQ(face.pixel(p), sheet.pixel(m * 60 + p.x(), k * 100 + p.y())) << m << " " << k;
+            }
+            const QRgb frame = k % 2 ? red : black;
+            for (const QPoint p :
+                 {QPoint(0, 0), QPoint(1, 50), QPoint(59, 99), QPoint(58, 1), QPoint(30, 98)}) {
+                EXPECT_EQ(face.pixel(p), frame) << m << " " << k;
+            }
+        }
+    }
+    // The geese of August frame red in Game1 and black in the other kinds; the crane always black.
+    EXPECT_EQ(faces[7 * 4 + 1].pixel(0, 0), red);
+    frameCardFaces(faces, 1);
+    EXPECT_EQ(faces[7 * 4 + 1].pixel(0, 0), black);
+    EXPECT_EQ(faces[0].pixel(0, 0), black);
+    frameCardFaces(faces, 0);
+    EXPECT_EQ(faces[7 * 4 + 1].pixel(59, 99), red);
+}
+
+TEST(CardSheet, FacesAreAllDifferent) {
+    const CardFaces faces = LoadCardSheet();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        for (std::size_t j = i + 1; j < faces.size(); ++j) {
+            // Compare without the frames, which differ by colour alone.
+            EXPECT_NE(faces[i].copy(2, 2, 56, 96), faces[j].copy(2, 2, 56, 96)) << i << " and " << j;
+        }
+    }
+}
+
+TEST(CardNames, LoadFromTheResource) {
+    const CardNames names = LoadCardNames();
+    EXPECT_EQ(names.bytesRead, 554u);
+    EXPECT_EQ(names.cardPoints[7 * 4], 20);
+    EXPECT_EQ(QString::fromUtf8(kWindowTitle), QString::fromUtf8("むくる ３"));
+}
+
+TEST(Bitmaps, HaveTheirSizesAndSixteenColourPalettes) {
+    const QList<QRgb> sheetPalette = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                                      0xFF008080, 0xFF808080, 0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                                      0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+    QList<QRgb> variant = sheetPalette;
+    for (int i = 1; i <= 6; ++i) {
+        variant[i] =
+            qRgb(qRed(variant[i]) ? 191 : 0, qGreen(variant[i]) ? 191 : 0, qBlue(variant[i]) ? 191 : 0);
+    }
+    std::swap(variant[7], variant[8]);
+    struct Case {
+        int number;
+        QSize size;
+        bool sheetColours;
+    };
+    const Case cases[] = {
+        {5557, {60, 100}, false}, {5556, {375, 60}, true},   {1001, {100, 60}, false},
+        {1006, {100, 60}, false}, {2220, {160, 100}, false}, {2222, {160, 100}, false},
+        {9999, {151, 136}, true},
+    };
+    for (const Case& c : cases) {
+        const QImage image = loadBitmap(c.number);
+        EXPECT_EQ(image.size(), c.size) << c.number;
+        EXPECT_EQ(image.colorTable(), c.sheetColours ? sheetPalette : variant) << c.number;
+    }
+    EXPECT_THROW(loadBitmap(1234), std::runtime_error);
+}
+
+TEST(HandCursor, PointsWithItsFingertip) {
+    const QCursor cursor = loadHandCursor();
+    EXPECT_EQ(cursor.hotSpot(), QPoint(12, 8));
+    EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+}
+
+TEST(SoundEffects, PlayWithoutWaitingOrFailing) {
+    SoundEffects sounds;  // with no audio device it plays nothing
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = -1; i <= 4; ++i)
+        sounds.PlaySoundEffect(i);
+    sounds.PlaySoundEffect(3);  // a new sound cuts the last one off
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+}  // namespace
+}  // namespace mukur3
