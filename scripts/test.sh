@@ -2,5 +2,16 @@
 # Sets everything up, builds and runs every test.
 set -euo pipefail
 MUKUR3_CMAKE_ARGS=(${MUKUR3_EXTRA_CMAKE_ARGS:-})
+MUKUR3_EXTRA_PACKAGES=(pulseaudio)  # a silent sound server, so the sound tests play for real
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+# A private PulseAudio server with a null sink, stopped when the tests end.
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-null-sink --load=module-native-protocol-unix \
+    >"$runtime/pulseaudio.log" 2>&1 &
+pulse=$!
+trap 'kill $pulse 2>/dev/null; wait $pulse 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 50); do [ -S "$runtime/pulse/native" ] && break; sleep 0.1; done
+
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

@@ -20,6 +20,7 @@ class SoundEffects : public QObject {
     // index 0 a card flying, 1 turning, 2 placed, 3 the clear fanfare.
     void PlaySoundEffect(int index);
     bool hasDevice() const { return sink_ != nullptr; }
+    bool isPlaying() const;
 
   private:
     std::array<QByteArray, 4> files_;    // the resources as stored

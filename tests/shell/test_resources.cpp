@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
 
@@ -108,6 +109,17 @@ TEST(SoundEffects, PlayWithoutWaitingOrFailing) {
         sounds.PlaySoundEffect(i);
     sounds.PlaySoundEffect(3);  // a new sound cuts the last one off
     EXPECT_LT(timer.elapsed(), 1000);
+}
+
+// Run with an audio server (a PulseAudio null sink will do) to hear the fanfare start.
+TEST(SoundEffects, TheFanfarePlaysOnADevice) {
+    SoundEffects sounds;
+    if (!sounds.hasDevice()) GTEST_SKIP() << "no audio device";
+    sounds.PlaySoundEffect(3);
+    QElapsedTimer timer;
+    timer.start();
+    while (!sounds.isPlaying() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(sounds.isPlaying());
 }
 
 }  // namespace
