@@ -1,33 +1,22 @@
 #include "shell/cursor_file.h"
 
+#include "shell/little_endian.h"
 #include "shell/resource_error.h"
 
 namespace mukur3 {
 
-namespace {
-
-std::uint32_t read16(std::span<const std::uint8_t> data, std::size_t at) {
-    if (at + 2 > data.size()) throw ResourceError("cursor: file cut off");
-    return data[at] | static_cast<std::uint32_t>(data[at + 1]) << 8;
-}
-
-std::uint32_t read32(std::span<const std::uint8_t> data, std::size_t at) {
-    return read16(data, at) | read16(data, at + 2) << 16;
-}
-
-}  // namespace
-
 MonochromeCursor parseMonochromeCursor(std::span<const std::uint8_t> file) {
-    if (read16(file, 0) != 0 || read16(file, 2) != 2 || read16(file, 4) < 1) {
+    if (readLE16(file, 0) != 0 || readLE16(file, 2) != 2 || readLE16(file, 4) < 1) {
         throw ResourceError("cursor: not a cursor file");
     }
-    if (file[6] != 32 || file[7] != 32) throw ResourceError("cursor: not 32 x 32");
+    if (readLE16(file, 6) != (32 | 32 << 8)) throw ResourceError("cursor: not 32 x 32");  // width, height
     MonochromeCursor cursor;
-    cursor.hotX = static_cast<int>(read16(file, 10));
-    cursor.hotY = static_cast<int>(read16(file, 12));
-    const std::size_t image = read32(file, 18);
-    const std::size_t headerSize = read32(file, image);
-    if (read32(file, image + 4) != 32 || read32(file, image + 8) != 64 || read16(file, image + 14) != 1) {
+    cursor.hotX = static_cast<int>(readLE16(file, 10));
+    cursor.hotY = static_cast<int>(readLE16(file, 12));
+    const std::size_t image = readLE32(file, 18);
+    const std::size_t headerSize = readLE32(file, image);
+    if (readLE32(file, image + 4) != 32 || readLE32(file, image + 8) != 64 ||
+        readLE16(file, image + 14) != 1) {
         throw ResourceError("cursor: not a 32 x 32 monochrome image");
     }
     const std::size_t colours = image + headerSize + 8;  // after the two palette entries

@@ -2,20 +2,12 @@
 
 #include <cstring>
 
+#include "shell/little_endian.h"
 #include "shell/resource_error.h"
 
 namespace mukur3 {
 
 namespace {
-
-std::uint32_t read32(std::span<const std::uint8_t> d, std::size_t at) {
-    return d[at] | static_cast<std::uint32_t>(d[at + 1]) << 8 | static_cast<std::uint32_t>(d[at + 2]) << 16 |
-           static_cast<std::uint32_t>(d[at + 3]) << 24;
-}
-
-std::uint32_t read16(std::span<const std::uint8_t> d, std::size_t at) {
-    return d[at] | static_cast<std::uint32_t>(d[at + 1]) << 8;
-}
 
 bool tagIs(std::span<const std::uint8_t> d, std::size_t at, const char* tag) {
     return std::memcmp(d.data() + at, tag, 4) == 0;
@@ -32,14 +24,14 @@ WaveFile parseWaveFile(std::span<const std::uint8_t> file) {
     bool haveData = false;
     // Chunks follow one another, each padded to an even length; other chunks are skipped.
     for (std::size_t at = 12; at + 8 <= file.size();) {
-        const std::size_t size = read32(file, at + 4);
+        const std::size_t size = readLE32(file, at + 4);
         const std::size_t body = at + 8;
         if (size > file.size() - body) throw ResourceError("sound: chunk runs past the end");
         if (tagIs(file, at, "fmt ")) {
-            if (size < 16 || read16(file, body) != 1) throw ResourceError("sound: not PCM");
-            wave.channels = static_cast<int>(read16(file, body + 2));
-            wave.sampleRate = static_cast<int>(read32(file, body + 4));
-            wave.bitsPerSample = static_cast<int>(read16(file, body + 14));
+            if (size < 16 || readLE16(file, body) != 1) throw ResourceError("sound: not PCM");
+            wave.channels = static_cast<int>(readLE16(file, body + 2));
+            wave.sampleRate = static_cast<int>(readLE32(file, body + 4));
+            wave.bitsPerSample = static_cast<int>(readLE16(file, body + 14));
             haveFormat = true;
         } else if (tagIs(file, at, "data")) {
             wave.samples = file.subspan(body, size);

@@ -1,25 +1,12 @@
 #include "bmp_writer.h"
 
+#include "little_endian.h"
+
 #include <climits>
 #include <stdexcept>
 #include <string>
 
 namespace artgen {
-
-namespace {
-
-// Little-endian fields.
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> paletteIndexes(const QImage& picture, const Palette& palette) {
     std::vector<std::uint8_t> indexes;

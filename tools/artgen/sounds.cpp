@@ -4,22 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "little_endian.h"
+
 namespace artgen {
 
 namespace {
 
 constexpr double kRate = 11025.0;
 constexpr double kPi = 3.14159265358979323846;
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
 
 std::vector<std::uint8_t> waveFile(const std::vector<std::uint8_t>& samples) {
     std::vector<std::uint8_t> out = {'R', 'I', 'F', 'F'};
