@@ -30,7 +30,9 @@ SoundEffects::~SoundEffects() {
     if (sink_) sink_->stop();
 }
 
-bool SoundEffects::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
+bool SoundEffects::isPlaying() const {
+    return sink_ && sink_->state() == QAudio::ActiveState;
+}
 
 void SoundEffects::PlaySoundEffect(int index) {
     if (!sink_ || index < 0 || index >= static_cast<int>(samples_.size())) return;
