@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "shell/settings_text.h"
+
+namespace mukur3 {
+namespace {
+
+TEST(SettingsText, IntegersReadAsDecimalOrHexadecimal) {
+    struct Case {
+        std::optional<std::string_view> text;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"12", 12},         {"-7", -7},          {"  42", 42}, {"0x1", 1},         {"0X1f", 31},
+        {"0xFFFFFFFF", -1}, {"abc", 99},         {"", 99},     {std::nullopt, 99}, {"0x", 99},
+        {"12 ", 99},        {"99999999999", 99}, {"0x1G", 99}, {"1.5", 99},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readInteger(c.text, 99), c.expected) << c.text.value_or("(missing)");
+    EXPECT_TRUE(readBoolean("2", false));
+    EXPECT_FALSE(readBoolean("0", true));
+    EXPECT_TRUE(readBoolean("x", true));  // unreadable: the default
+}
+
+TEST(SettingsText, ColoursByNameOrNumber) {
+    const std::pair<std::string_view, std::uint32_t> cases[] = {
+        {"clGreen", 0x008000},
+        {"CLGREEN", 0x008000},
+        {"clNone", 0x1FFFFFFF},
+        {"clBtnFace", 0x8000000F},
+        {"clInfoBk", 0x80000018},
+        {"0x00123456", 0x123456},
+        {"$FF", 0xFF},
+        {"x10", 0x10},
+        {"255", 255},
+    };
+    for (const auto& [text, colour] : cases)
+        EXPECT_EQ(parseColour(text), colour) << text;
+    EXPECT_FALSE(parseColour("green"));
+    EXPECT_FALSE(parseColour("$"));
+    // A colour is written as its name when it has one, else as eight hexadecimal digits.
+    for (const std::uint32_t colour : {0x008000u, 0x80000018u, 0x00123456u, 0x1FFFFFFFu, 0xFFFFFFu}) {
+        EXPECT_EQ(parseColour(colourText(colour)), colour);
+    }
+    EXPECT_EQ(colourText(0x00123456), "0x00123456");
+    EXPECT_EQ(colourText(0x0000FF), "clRed");
+}
+
+TEST(SettingsText, FloatsInTheGeneralFormat) {
+    EXPECT_EQ(floatText(1234), "1234");
+    EXPECT_EQ(floatText(0), "0");
+    EXPECT_EQ(floatText(-5), "-5");
+    EXPECT_EQ(floatText(46000.5), "46000.5");
+    EXPECT_EQ(parseFloat("1234.9"), 1234.9);
+    EXPECT_EQ(parseFloat("-0.5"), -0.5);
+    EXPECT_FALSE(parseFloat("1,5"));
+    EXPECT_FALSE(parseFloat("nan"));
+    const double date = 46367.7291666667;
+    EXPECT_EQ(parseFloat(floatText(date)), date);
+}
+
+TEST(SettingsText, WindowPlacement) {
+    struct Case {
+        WindowBounds stored, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, {347, 302, 585, 420}},          // a first run: centred
+        {{100, 50, 700, 500}, {100, 50, 700, 500}},    // fits: as stored
+        {{100, 50, 584, 500}, {347, 302, 585, 420}},   // narrower than the least size
+        {{1000, 50, 700, 500}, {347, 302, 585, 420}},  // off the screen
+        {{-4, -4, 1288, 1032}, {10, 10, 1260, 1004}},  // saved maximised
+        {{-4, 20, 1288, 1032}, {347, 302, 585, 420}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeWindow(c.stored, 1280, 1024), c.expected) << c.stored.x;
+}
+
+TEST(SettingsText, HighScoresSortWithTheirDates) {
+    HighScores scores;
+    scores.hiScore = {5, 9, 9, 0, 0, 0, 0, 0, 0, 0};
+    scores.hiDate = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    sortHighScores(scores);
+    EXPECT_EQ(scores.hiScore, (std::array<std::int32_t, 10>{9, 9, 5, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(scores.hiDate[0], 2);
+    EXPECT_EQ(scores.hiDate[1], 3);
+    EXPECT_EQ(scores.hiDate[2], 1);
+    HighScores equal;
+    equal.hiDate = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    sortHighScores(equal);  // ten equal scores keep their order
+    EXPECT_EQ(equal.hiDate, (std::array<double, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+}  // namespace
+}  // namespace mukur3
