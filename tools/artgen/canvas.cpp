@@ -1,5 +1,9 @@
 #include "canvas.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 namespace artgen {
 
 Canvas::Canvas(int width, int height, Colour ground, const Palette& palette)
@@ -76,6 +80,65 @@ void Canvas::pie(int x, int y, int w, int h, int startDegrees, int spanDegrees, 
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(colour(c));
     painter_.drawPie(x, y, w, h, startDegrees * 16, spanDegrees * 16);
+}
+
+std::optional<Colour> paletteLetter(char ch) {
+    constexpr std::string_view kLetters = "KMGONPTgSRLYBFAW";
+    const std::size_t i = kLetters.find(ch);
+    if (i == std::string_view::npos) return std::nullopt;
+    return static_cast<Colour>(i);
+}
+
+void drawPixelMap(Canvas& canvas, int x, int y, std::span<const std::string_view> rows, const Legend& legend,
+                  const PixelMapOptions& options) {
+    const int h = static_cast<int>(rows.size());
+    int w = 0;
+    for (const std::string_view row : rows)
+        w = std::max(w, static_cast<int>(row.size()));
+    // The colour at (col, row) of the map; none where it is clear, and all round it.
+    auto ink = [&](int col, int row) -> std::optional<Colour> {
+        if (row < 0 || row >= h || col < 0) return std::nullopt;
+        const std::string_view line = rows[static_cast<std::size_t>(row)];
+        if (col >= static_cast<int>(line.size())) return std::nullopt;
+        const char ch = line[static_cast<std::size_t>(col)];
+        if (ch == '.') return std::nullopt;
+        return legend(ch);
+    };
+    auto place = [&](int col, int row) {
+        int u = options.mirror ? w - 1 - col : col;
+        int v = options.flip ? h - 1 - row : row;
+        if (options.swapAxes) std::swap(u, v);
+        return QPoint(x + u, y + v);
+    };
+    auto shows = [&](QPoint p, Colour c) {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < canvas.width() && p.y() < canvas.height() &&
+               canvas.image().pixel(p) == canvas.colour(c).rgb();
+    };
+    if (options.outline) {
+        for (int row = -1; row <= h; ++row) {
+            for (int col = -1; col <= w; ++col) {
+                if (ink(col, row)) continue;
+                if (!ink(col - 1, row) && !ink(col + 1, row) && !ink(col, row - 1) && !ink(col, row + 1))
+                    continue;
+                const QPoint p = place(col, row);
+                if (!options.outlineOver || shows(p, *options.outlineOver))
+                    canvas.pixel(p.x(), p.y(), *options.outline);
+            }
+        }
+    }
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            if (const std::optional<Colour> c = ink(col, row)) {
+                const QPoint p = place(col, row);
+                canvas.pixel(p.x(), p.y(), *c);
+            }
+        }
+    }
+}
+
+void drawPixelMap(Canvas& canvas, int x, int y, std::initializer_list<std::string_view> rows,
+                  const Legend& legend, const PixelMapOptions& options) {
+    drawPixelMap(canvas, x, y, std::span<const std::string_view>(rows.begin(), rows.size()), legend, options);
 }
 
 void drawRibbon(Canvas& canvas, int x, int y, Colour colour, bool poetry) {

@@ -6,7 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "palette.h"
 
@@ -47,6 +51,34 @@ class Canvas {
     QImage image_;
     QPainter painter_;
 };
+
+// Small subjects are drawn from pixel maps: one string per row, one character per pixel. A legend
+// gives each character's colour, or none to leave the pixel alone; '.' always leaves it alone.
+using Legend = std::function<std::optional<Colour>(char)>;
+
+// The common legend: one letter per palette colour, in palette order, "KMGONPTgSRLYBFAW"
+// (g grey, S silver, B blue, A aqua); any other character leaves the pixel alone.
+std::optional<Colour> paletteLetter(char ch);
+
+struct PixelMapOptions {
+    // Applied in this order: mirror left to right, flip top to bottom, then swap the axes (with
+    // flip, a quarter turn clockwise).
+    bool mirror = false;
+    bool flip = false;
+    bool swapAxes = false;
+    // A 1-px ring in this colour round the shape (every pixel outside it that touches it 4-way),
+    // drawn before the shape.
+    std::optional<Colour> outline = std::nullopt;
+    // If set, the ring only replaces pixels of this colour, parting the shape from that ground
+    // without covering anything else.
+    std::optional<Colour> outlineOver = std::nullopt;
+};
+
+// Draws the map with its top-left at (x, y) (after the options have turned it).
+void drawPixelMap(Canvas& canvas, int x, int y, std::span<const std::string_view> rows, const Legend& legend,
+                  const PixelMapOptions& options = {});
+void drawPixelMap(Canvas& canvas, int x, int y, std::initializer_list<std::string_view> rows,
+                  const Legend& legend, const PixelMapOptions& options = {});
 
 // Ribbons (tanzaku) hang across the plant on the ribbon cards: red or blue, with poetry marks or
 // plain. `x`, `y` is the top-left of the ribbon; it slants gently to the right as it falls.

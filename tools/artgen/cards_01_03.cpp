@@ -14,52 +14,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Shared drawing helpers.
 
-// Pixel-map letters, in the order of the palette: K black, M maroon, G green, O olive, N navy,
-// P purple, T teal, g grey, s silver, R red, L lime, Y yellow, B blue, F fuchsia, A aqua, W white.
-Colour colourOf(char ch) {
-    constexpr std::string_view kLetters = "KMGONPTgsRLYBFAW";
-    const std::size_t i = kLetters.find(ch);
-    return i == std::string_view::npos ? White : static_cast<Colour>(i);
-}
-
-// A pixel map, one string per row; '.' leaves what is beneath.
-template <std::size_t N>
-void sprite(Canvas& c, int x, int y, const char* const (&rows)[N]) {
-    for (std::size_t r = 0; r < N; ++r) {
-        const std::string_view row = rows[r];
-        const int w = static_cast<int>(row.size());
-        for (int i = 0; i < w; ++i) {
-            const char ch = row[static_cast<std::size_t>(i)];
-            if (ch == '.') continue;
-            c.pixel(x + i, y + static_cast<int>(r), colourOf(ch));
-        }
-    }
-}
-
-bool isColour(Canvas& c, int x, int y, Colour col) {
-    return x >= 0 && y >= 0 && x < c.width() && y < c.height() &&
-           c.image().pixel(x, y) == c.colour(col).rgb();
-}
-
-// The same, first parting the picture from any `ground` beneath it by a 1-px ring of `halo`, as
-// plum blossoms stand clear of the red sky.
-template <std::size_t N>
-void spriteHalo(Canvas& c, int x, int y, const char* const (&rows)[N], Colour ground, Colour halo) {
-    for (std::size_t r = 0; r < N; ++r) {
-        const std::string_view row = rows[r];
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (row[i] == '.') continue;
-            const int px = x + static_cast<int>(i);
-            const int py = y + static_cast<int>(r);
-            const QPoint around[] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
-            for (const QPoint& p : around) {
-                if (isColour(c, p.x(), p.y(), ground)) c.pixel(p.x(), p.y(), halo);
-            }
-        }
-    }
-    sprite(c, x, y, rows);
-}
-
 // A branch through `pts`, tapering from w0 to w1 pixels wide, filled as one outline so the
 // joints stay smooth. Only +, -, ×, ÷ and sqrt, which round the same on every machine.
 void taper(Canvas& c, const std::vector<QPoint>& p, double w0, double w1, Colour col) {
@@ -190,12 +144,12 @@ void crane(Canvas& c) {
     upper.cubicTo(20, 31, 16, 29, 16, 26);
     c.strokePath(upper, Black, 4);
     // Head: red crown, black face, white behind the eye, a long olive beak raised to the left.
-    static const char* const kHead[] = {
+    static constexpr std::string_view kHead[] = {
         "..........RRRR....", "OO.......RRRRRR...", ".OOO....KRRRRRRK..", "...OOO.KKKKKKKKWK.",
         ".....OOKWKKKKKWWK.", "......OKKKKKKKWWK.", ".......KKKKKKKWWK.", ".......KKKKKKKKWK.",
         "........KKKKKKKK..", ".........KKKKKK...",
     };
-    sprite(c, 3, 17, kHead);
+    drawPixelMap(c, 3, 17, kHead, paletteLetter);
     // Legs and toes.
     c.line(29, 69, 28, 90, Black, 2);
     c.line(36, 69, 38, 90, Black, 2);
@@ -244,20 +198,21 @@ void paintPine(Canvas& c, int k) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// February: plum.
+// February: plum. Blossoms and cups stand clear of the red sky on a 1-px ring of white.
 
 void plumBlossom(Canvas& c, int x, int y) {
-    static const char* const kRows[] = {
+    static constexpr std::string_view kRows[] = {
         "...RRR...", "..RRRRR..", "RR.RRR.RR", "RRRRRRRRR", "RRRRWRRRR",
         ".RRWYWRR.", ".RRRWRRR.", ".RRR.RRR.", "..R...R..",
     };
-    spriteHalo(c, x - 4, y - 4, kRows, Red, White);
+    drawPixelMap(c, x - 4, y - 4, kRows, paletteLetter, {.outline = White, .outlineOver = Red});
 }
 
 // A blossom seen from the side, its cup of petals on a dark calyx.
 void plumCup(Canvas& c, int x, int y) {
-    static const char* const kRows[] = {".R.R.R.", "RRRRRRR", "RRRWRRR", ".RRRRR.", "..MKM..", "...K..."};
-    spriteHalo(c, x - 3, y - 3, kRows, Red, White);
+    static constexpr std::string_view kRows[] = {".R.R.R.", "RRRRRRR", "RRRWRRR",
+                                                 ".RRRRR.", "..MKM..", "...K..."};
+    drawPixelMap(c, x - 3, y - 3, kRows, paletteLetter, {.outline = White, .outlineOver = Red});
 }
 
 // A bud: a red bead with a dark calyx, half open ones a little larger.
@@ -274,14 +229,14 @@ void plumBud(Canvas& c, int x, int y, bool large) {
 
 // The bush warbler, facing left; its feet sit on the row y + 14.
 void warbler(Canvas& c, int x, int y) {
-    static const char* const kRows[] = {
+    static constexpr std::string_view kRows[] = {
         "......KKKK..................", "....KKOOOOKK................", "...KOOOOOOOOK...............",
         "..KOOOWOOOOOOK..............", "KKKOWKWOOOOOOOK.............", "..KKOOOOOOOOOOOKK...........",
         "...KYYOOOOOOKKKKOOKK........", "...KYYYOOOOKGGGGKKOOKK......", "....KYYYYOKGGGGGGGKKOOKK....",
         ".....KYYYYOKGGKKKGGGGKKOKKK.", "......KYYYYOKGGGGKKKGGGGGGKK", ".......KKYYYOKKGGGGGKKKKKKK.",
         ".........KKKKKKKKKKKKKK.....", "...........K...K............", "..........KKK.KKK...........",
     };
-    sprite(c, x, y, kRows);
+    drawPixelMap(c, x, y, kRows, paletteLetter);
 }
 
 // The plum tree; `flip` mirrors it left to right for the second plain card.
@@ -327,11 +282,11 @@ void paintPlum(Canvas& c, int k) {
 
 // One cherry blossom: five notched white petals edged in red round a pink heart.
 void cherryBlossom(Canvas& c, int x, int y) {
-    static const char* const kRows[] = {
+    static constexpr std::string_view kRows[] = {
         "..RR.RR..", ".RWWRWWR.", "RRWWWWWRR", "RWWWWWWWR", "RWWWFWWWR",
         ".RWWWWWR.", "RWWRWRWWR", "RWWR.RWWR", ".RR...RR.",
     };
-    sprite(c, x - 4, y - 4, kRows);
+    drawPixelMap(c, x - 4, y - 4, kRows, paletteLetter);
 }
 
 // A cloud of blossoms over the ellipse centred on (cx, cy), drawn back to front so the edges
@@ -357,7 +312,7 @@ void cherryCloud(Canvas& c, int cx, int cy, int rx, int ry, unsigned seed) {
 
 // The crest dyed into the curtain: a cherry blossom of five notched petals in a ring.
 void crest(Canvas& c, int cx, int cy) {
-    static const char* const kRows[] = {
+    static constexpr std::string_view kRows[] = {
         "........KKKKK........", ".....KKKKKKKKKKK.....", "....KKKKWWWWWKKKK....", "...KKKWWWKWKWWWKKK...",
         "..KKWWWWKKKKKWWWWKK..", ".KKKWWWWKKKKKWWWWKKK.", ".KKWWWWWKKKKKWWWWWKK.", ".KKWKKKKWKKKWKKKKWKK.",
         "KKWWKKKKKWKWKKKKKWWKK", "KKWKKKKKKWWWKKKKKKWKK", "KKWWKKKKKWWWKKKKKWWKK", "KKWWWWWWWWWWWWWWWWWKK",
@@ -365,7 +320,7 @@ void crest(Canvas& c, int cx, int cy) {
         "..KKWWWKKWWWKKWWWKK..", "...KKKWWWWWWWWWKKK...", "....KKKKWWWWWKKKK....", ".....KKKKKKKKKKK.....",
         "........KKKKK........",
     };
-    sprite(c, cx - 10, cy - 10, kRows);
+    drawPixelMap(c, cx - 10, cy - 10, kRows, paletteLetter);
 }
 
 // The cherry-viewing curtain across the lower half: red and white panels under a black hem that

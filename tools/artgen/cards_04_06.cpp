@@ -10,33 +10,6 @@
 namespace artgen {
 namespace {
 
-// One letter per palette colour for the hand-drawn sprites; any other letter leaves the pixel alone.
-bool ink(char ch, Colour& c) {
-    static constexpr char kKeys[] = "KMGONPTgSRLYBFAW";
-    for (int i = 0; i < 16; ++i) {
-        if (kKeys[i] == ch) {
-            c = static_cast<Colour>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-// Small subjects are drawn pixel by pixel: at 60 × 100 every pixel of a bird or a butterfly counts.
-void sprite(Canvas& card, int x, int y, std::initializer_list<const char*> rows, bool mirror = false) {
-    int row = 0;
-    for (const char* line : rows) {
-        int width = 0;
-        while (line[width] != '\0')
-            ++width;
-        for (int col = 0; col < width; ++col) {
-            Colour c = White;
-            if (ink(line[col], c)) card.pixel(mirror ? x + width - 1 - col : x + col, y + row, c);
-        }
-        ++row;
-    }
-}
-
 QPainterPath curve(QPointF from, QPointF c1, QPointF c2, QPointF to) {
     QPainterPath p(from);
     p.cubicTo(c1, c2, to);
@@ -108,24 +81,24 @@ void raceme(Canvas& card, int x, int y, int length, int width, int sway) {
 
 // A pinnate wisteria leaf hanging from the vine: leaflets paired down an olive stalk.
 void leafSpray(Canvas& card, int x, int y, int dir) {
-    sprite(card, dir > 0 ? x : x - 10, y,
-           {
-               "OO.........",
-               "..O........",
-               ".GGO.GG....",
-               "GGGGOGGG...",
-               ".GG..O.....",
-               "..GGG.O.GG.",
-               ".GGGG.OGGGG",
-               "..GG...O...",
-               "....GGGO.GG",
-               "...GGGG.OGG",
-               "....GG..O..",
-               "......GGGO.",
-               ".......GGG.",
-               "........G..",
-           },
-           dir < 0);
+    drawPixelMap(card, dir > 0 ? x : x - 10, y,
+                 {
+                     "OO.........",
+                     "..O........",
+                     ".GGO.GG....",
+                     "GGGGOGGG...",
+                     ".GG..O.....",
+                     "..GGG.O.GG.",
+                     ".GGGG.OGGGG",
+                     "..GG...O...",
+                     "....GGGO.GG",
+                     "...GGGG.OGG",
+                     "....GG..O..",
+                     "......GGGO.",
+                     ".......GGG.",
+                     "........G..",
+                 },
+                 paletteLetter, {.mirror = dir < 0});
 }
 
 // The thick vine the racemes hang from, across the top of the card.
@@ -149,7 +122,7 @@ void wisteria(Canvas& card, bool fromLeft, std::initializer_list<Raceme> racemes
 // long tail streaming behind, barred pale underneath.
 void cuckoo(Canvas& card, int x, int y) {
     // clang-format off
-    sprite(card, x, y, {
+    drawPixelMap(card, x, y, {
         "......................KKK.......",
         ".....................KKgK.......",
         "....................KKgKK.......",
@@ -174,7 +147,7 @@ void cuckoo(Canvas& card, int x, int y) {
         ".............KKKKgKK............",
         "..............KKKKK.............",
         "...............KKK..............",
-    });
+    }, paletteLetter);
     // clang-format on
 }
 
@@ -279,33 +252,35 @@ void irisClump(Canvas& card, int x, int top, int seed) {
 // drooping, each fall with its white and yellow signal.
 void irisFlower(Canvas& card, int cx, int cy) {
     card.rect(cx, cy + 10, 2, 94 - cy, Green);
-    sprite(card, cx - 10, cy,
-           {
-               "..........N..........",
-               ".........NPN.........",
-               "....N....NPN....N....",
-               "...NPN..NPFPN..NPN...",
-               "...NPPN.NPFPN.NPPN...",
-               "....NPPNNPFPNNPPN....",
-               ".....NPPNPPPNPPN.....",
-               "..NNNNNPPNPNPPNNNNN..",
-               ".NPPPPPNPPNPPNPPPPPN.",
-               "NPPPPPPPNPPPNPPPPPPPN",
-               "NPPWWWWPPPNPPPWWWWPPN",
-               "NPPPPYWWPPPPPWWYPPPPN",
-               ".NPPPPPPPPGPPPPPPPPN.",
-               "..NPPPPPPNGNPPPPPPN..",
-               "...NPPPPN.G.NPPPPN...",
-               "....NPPN..G..NPPN....",
-               ".....NN...G...NN.....",
-           });
+    drawPixelMap(card, cx - 10, cy,
+                 {
+                     "..........N..........",
+                     ".........NPN.........",
+                     "....N....NPN....N....",
+                     "...NPN..NPFPN..NPN...",
+                     "...NPPN.NPFPN.NPPN...",
+                     "....NPPNNPFPNNPPN....",
+                     ".....NPPNPPPNPPN.....",
+                     "..NNNNNPPNPNPPNNNNN..",
+                     ".NPPPPPNPPNPPNPPPPPN.",
+                     "NPPPPPPPNPPPNPPPPPPPN",
+                     "NPPWWWWPPPNPPPWWWWPPN",
+                     "NPPPPYWWPPPPPWWYPPPPN",
+                     ".NPPPPPPPPGPPPPPPPPN.",
+                     "..NPPPPPPNGNPPPPPPN..",
+                     "...NPPPPN.G.NPPPPN...",
+                     "....NPPN..G..NPPN....",
+                     ".....NN...G...NN.....",
+                 },
+                 paletteLetter);
 }
 
 // A bud: a furled purple spike on its stem.
 void irisBud(Canvas& card, int cx, int cy) {
     card.rect(cx, cy + 8, 2, 96 - cy, Green);
-    sprite(card, cx - 2, cy,
-           {"..N..", ".NPN.", ".NPN.", "NPFPN", "NPFPN", "NPPPN", ".NPN.", ".GNG.", "GG.GG"});
+    drawPixelMap(card, cx - 2, cy,
+                 {"..N..", ".NPN.", ".NPN.", "NPFPN", "NPFPN", "NPPPN", ".NPN.", ".GNG.", "GG.GG"},
+                 paletteLetter);
 }
 
 // One span of the zig-zag bridge: boards laid lengthwise from (x0, y0) to (x1, y1), seen from
@@ -435,49 +410,51 @@ void peonyLeaf(Canvas& card, double x, double y, double angle, double size) {
 // A butterfly seen from above, wings spread: blue forewings with white spots, yellow hindwings,
 // black veins and edges.
 void butterflyOpen(Canvas& card, int x, int y) {
-    sprite(card, x, y,
-           {
-               "........K......K........",
-               ".........K....K.........",
-               "..KKKK....K..K....KKKK..",
-               ".KBBBBKK...KK...KKBBBBK.",
-               "KBBWBBBBKK.KK.KKBBBBWBBK",
-               "KBWWBBKBBBKKKKBBBKBBWWBK",
-               "KBBBBBBKBBBKKBBBKBBBBBBK",
-               ".KBBBBBBKBBKKBBKBBBBBBK.",
-               "..KKBBBBBBBKKBBBBBBBKK..",
-               "....KKKKKKKKKKKKKKKK....",
-               "....KYYYYYYKKYYYYYYK....",
-               "...KYYKKYYYKKYYYKKYYK...",
-               "...KYYKKYYYKKYYYKKYYK...",
-               "....KYYYYYK..KYYYYYK....",
-               ".....KYYYKK..KKYYYK.....",
-               "......KKYK....KYKK......",
-               ".......KK......KK.......",
-           });
+    drawPixelMap(card, x, y,
+                 {
+                     "........K......K........",
+                     ".........K....K.........",
+                     "..KKKK....K..K....KKKK..",
+                     ".KBBBBKK...KK...KKBBBBK.",
+                     "KBBWBBBBKK.KK.KKBBBBWBBK",
+                     "KBWWBBKBBBKKKKBBBKBBWWBK",
+                     "KBBBBBBKBBBKKBBBKBBBBBBK",
+                     ".KBBBBBBKBBKKBBKBBBBBBK.",
+                     "..KKBBBBBBBKKBBBBBBBKK..",
+                     "....KKKKKKKKKKKKKKKK....",
+                     "....KYYYYYYKKYYYYYYK....",
+                     "...KYYKKYYYKKYYYKKYYK...",
+                     "...KYYKKYYYKKYYYKKYYK...",
+                     "....KYYYYYK..KYYYYYK....",
+                     ".....KYYYKK..KKYYYK.....",
+                     "......KKYK....KYKK......",
+                     ".......KK......KK.......",
+                 },
+                 paletteLetter);
 }
 
 // A butterfly banking as it turns: the far wings foreshortened.
 void butterflyTurning(Canvas& card, int x, int y) {
-    sprite(card, x, y,
-           {
-               ".......K.....K....",
-               "........K...K.....",
-               ".KKKK....K.K.KKK..",
-               "KBBBBKK...K.KBBBK.",
-               "KBWWBBBKK.KKBBWBK.",
-               "KBWBBBKBBKKBBKBBK.",
-               "KBBBBBBKBBKBKBBBK.",
-               ".KBBBBBBKBKBBBBK..",
-               "..KKBBBBBBKBBBKK..",
-               "....KKKKKKKKKKK...",
-               "....KYYYYYKYYYYK..",
-               "...KYYKKYYKYKYYK..",
-               "...KYYKKYYKYKYYK..",
-               "....KYYYYKK.KYYK..",
-               ".....KYYKK..KYK...",
-               "......KK.....K....",
-           });
+    drawPixelMap(card, x, y,
+                 {
+                     ".......K.....K....",
+                     "........K...K.....",
+                     ".KKKK....K.K.KKK..",
+                     "KBBBBKK...K.KBBBK.",
+                     "KBWWBBBKK.KKBBWBK.",
+                     "KBWBBBKBBKKBBKBBK.",
+                     "KBBBBBBKBBKBKBBBK.",
+                     ".KBBBBBBKBKBBBBK..",
+                     "..KKBBBBBBKBBBKK..",
+                     "....KKKKKKKKKKK...",
+                     "....KYYYYYKYYYYK..",
+                     "...KYYKKYYKYKYYK..",
+                     "...KYYKKYYKYKYYK..",
+                     "....KYYYYKK.KYYK..",
+                     ".....KYYKK..KYK...",
+                     "......KK.....K....",
+                 },
+                 paletteLetter);
 }
 
 }  // namespace

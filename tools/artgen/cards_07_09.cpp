@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 
 #include "cards.h"
 
@@ -77,24 +80,6 @@ void leaf(Canvas& card, int x, int y, int dx, int dy, int len2, int wid2, Colour
     blob(card, cx2, cy2, dx, dy, len2, wid2, c);
 }
 
-// A small picture drawn pixel by pixel from rows of letters: '.' leaves the pixel alone, any other
-// letter is painted in colourOf(letter).
-template <typename ColourOf>
-void sprite(Canvas& card, int x, int y, std::initializer_list<const char*> rows, ColourOf&& colourOf) {
-    int row = 0;
-    for (const char* line : rows) {
-        for (int col = 0; line[col] != '\0'; ++col) {
-            if (line[col] != '.') card.pixel(x + col, y + row, colourOf(line[col]));
-        }
-        ++row;
-    }
-}
-
-// Animals: K black, M maroon (brown fur), W white.
-Colour furColour(char ch) {
-    return ch == 'M' ? Maroon : ch == 'W' ? White : Black;
-}
-
 // A 1-px line from (x0, y0) to (x1, y1), every pixel handed to plot(x, y).
 template <typename Plot>
 void trace(int x0, int y0, int x1, int y1, Plot&& plot) {
@@ -164,40 +149,40 @@ void drawSprays(Canvas& card, std::initializer_list<Spray> sprays) {
 
 void drawBoar(Canvas& card, int x, int y) {
     // Charging to the left, head down, legs thrown out fore and aft.
-    sprite(card, x, y,
-           {
-               ".....................K..K.......................",
-               "..............K...KKKKKKK..K..K..K..............",
-               ".............KMK.KKKKKKKKKKKKKKKKKKKK...........",
-               ".............KMMKKKKKKKKKKKKKKKKKKKKKK.K........",
-               ".............KMMMKKKKKKKKKKKKKKKKKKKKKKK........",
-               "............KMMMMKKMMMMMMKKKKMMMMMMMMMKKKK.....K",
-               "...........KMMMMMMMMMMMMMMMMMMMMMMMMMMMMKKK...K.",
-               ".........KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK..K..",
-               ".......KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK....",
-               ".....KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK...",
-               "....KMMWKMMMMMMMMMMMMMMMMMMKKMMMMMMMMMMKKMMMK...",
-               "..KKMMMMMMMMMMMMMMMMMMMMMMKMMMMMMMMMMMKMMMMMK...",
-               "KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK...",
-               "KMMMMMMMMMMMMMMMMMMMMKKMMMMMMMMMMKKMMMMMMMMMK...",
-               "KKMMMMMMMMMMMMMMMMMMKMMMMMMMMMMMKMMMMMMMMMMMK...",
-               "KKMMMWMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK...",
-               "KKMMMWMMMMMMMMMMMMMMMMMMMKKMMMMMMMMMMMMMMMMKK...",
-               "KMMMWMMMMMMMMMMMMMMMMMMMKMMMMMMMMMMMKKMMMMMKKK..",
-               "KKKKKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMKMMMMKKKKKKK.",
-               "..KKKKKKKKMMMMMMMMMMMMMMMMMMMMMMMMMMMMKK..KKKKK.",
-               "..........KMMMMMMKKKMKMMMMMMMMMMMMMMMK.....KKKKK",
-               ".........KMMMMMMKKKKK.KKKKKKKKKKKKKMMMK....KKKKK",
-               ".........KMMMMKKKKKK...............KMMMK....KKKK",
-               "........KMMMMK.KKKK.................KMMMK....KKK",
-               ".......KMMMMK.KKKKK.................KMMMMK....KK",
-               ".......KMMMK.KKKKK...................KMMMMK.....",
-               "......KMMMK..KKKK.....................KMMMMK....",
-               ".....KMMMK..KKKK.......................KMMMK....",
-               "....KKKMK..KKKK.........................KMMKK...",
-               "....KKKK...KKK...........................KKKKK..",
-           },
-           furColour);
+    drawPixelMap(card, x, y,
+                 {
+                     ".....................K..K.......................",
+                     "..............K...KKKKKKK..K..K..K..............",
+                     ".............KMK.KKKKKKKKKKKKKKKKKKKK...........",
+                     ".............KMMKKKKKKKKKKKKKKKKKKKKKK.K........",
+                     ".............KMMMKKKKKKKKKKKKKKKKKKKKKKK........",
+                     "............KMMMMKKMMMMMMKKKKMMMMMMMMMKKKK.....K",
+                     "...........KMMMMMMMMMMMMMMMMMMMMMMMMMMMMKKK...K.",
+                     ".........KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK..K..",
+                     ".......KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK....",
+                     ".....KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK...",
+                     "....KMMWKMMMMMMMMMMMMMMMMMMKKMMMMMMMMMMKKMMMK...",
+                     "..KKMMMMMMMMMMMMMMMMMMMMMMKMMMMMMMMMMMKMMMMMK...",
+                     "KKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK...",
+                     "KMMMMMMMMMMMMMMMMMMMMKKMMMMMMMMMMKKMMMMMMMMMK...",
+                     "KKMMMMMMMMMMMMMMMMMMKMMMMMMMMMMMKMMMMMMMMMMMK...",
+                     "KKMMMWMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMK...",
+                     "KKMMMWMMMMMMMMMMMMMMMMMMMKKMMMMMMMMMMMMMMMMKK...",
+                     "KMMMWMMMMMMMMMMMMMMMMMMMKMMMMMMMMMMMKKMMMMMKKK..",
+                     "KKKKKMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMKMMMMKKKKKKK.",
+                     "..KKKKKKKKMMMMMMMMMMMMMMMMMMMMMMMMMMMMKK..KKKKK.",
+                     "..........KMMMMMMKKKMKMMMMMMMMMMMMMMMK.....KKKKK",
+                     ".........KMMMMMMKKKKK.KKKKKKKKKKKKKMMMK....KKKKK",
+                     ".........KMMMMKKKKKK...............KMMMK....KKKK",
+                     "........KMMMMK.KKKK.................KMMMK....KKK",
+                     ".......KMMMMK.KKKKK.................KMMMMK....KK",
+                     ".......KMMMK.KKKKK...................KMMMMK.....",
+                     "......KMMMK..KKKK.....................KMMMMK....",
+                     ".....KMMMK..KKKK.......................KMMMK....",
+                     "....KKKMK..KKKK.........................KMMKK...",
+                     "....KKKK...KKK...........................KKKKK..",
+                 },
+                 paletteLetter);
 }
 
 void julyCard(Canvas& card, int k) {
@@ -310,36 +295,36 @@ void drawPlume(Canvas& card, const Hill& hill, const Curve& stalk) {
 void drawGoose(Canvas& card, int x, int y, bool wingHigh) {
     // Flying left, neck stretched out.
     if (wingHigh) {
-        sprite(card, x, y,
-               {
-                   "..............KK....",
-                   ".............KKK....",
-                   "............KKK.....",
-                   "...........KKKK.....",
-                   "..........KKKK......",
-                   ".........KKKKK......",
-                   "K.......KKKKK.......",
-                   ".KKK...KKKKKK.......",
-                   "...KKKKKKKKKKKKK....",
-                   "....KKKKKKKKKKKKKKKK",
-                   ".....KKKKKKKKKKKKK..",
-                   ".......KKKKK........",
-               },
-               furColour);
+        drawPixelMap(card, x, y,
+                     {
+                         "..............KK....",
+                         ".............KKK....",
+                         "............KKK.....",
+                         "...........KKKK.....",
+                         "..........KKKK......",
+                         ".........KKKKK......",
+                         "K.......KKKKK.......",
+                         ".KKK...KKKKKK.......",
+                         "...KKKKKKKKKKKKK....",
+                         "....KKKKKKKKKKKKKKKK",
+                         ".....KKKKKKKKKKKKK..",
+                         ".......KKKKK........",
+                     },
+                     paletteLetter);
     } else {
-        sprite(card, x, y,
-               {
-                   ".............KKK....",
-                   "..........KKKKK.....",
-                   "........KKKKKK......",
-                   "K......KKKKKK.......",
-                   ".KKK..KKKKKKK.......",
-                   "...KKKKKKKKKKKKK....",
-                   "....KKKKKKKKKKKKKKKK",
-                   ".....KKKKKKKKKKKKK..",
-                   ".......KKKKK........",
-               },
-               furColour);
+        drawPixelMap(card, x, y,
+                     {
+                         ".............KKK....",
+                         "..........KKKKK.....",
+                         "........KKKKKK......",
+                         "K......KKKKKK.......",
+                         ".KKK..KKKKKKK.......",
+                         "...KKKKKKKKKKKKK....",
+                         "....KKKKKKKKKKKKKKKK",
+                         ".....KKKKKKKKKKKKK..",
+                         ".......KKKKK........",
+                     },
+                     paletteLetter);
     }
 }
 
@@ -396,9 +381,9 @@ constexpr BloomColours kWhiteBloom{White, Silver, Yellow};
 
 // Blooms are drawn from fixed pictures: K is the outline, P the petals, L the lines between
 // them and H the heart, so every flower has crisp, even petals at card size.
-void drawBloomRows(Canvas& card, int x, int y, std::initializer_list<const char*> rows,
+void drawBloomRows(Canvas& card, int x, int y, std::initializer_list<std::string_view> rows,
                    const BloomColours& col) {
-    sprite(card, x, y, rows, [&](char ch) {
+    drawPixelMap(card, x, y, rows, [&](char ch) {
         return ch == 'P' ? col.petal : ch == 'L' ? col.line : ch == 'H' ? col.heart : Black;
     });
 }
@@ -461,17 +446,17 @@ void drawBloom(Canvas& card, int cx, int cy, BloomSize size, const BloomColours&
 // A lobed leaf lying sideways, its stalk end at (x, y), pointing right or left; `droop` bends its
 // tip down (or up, if negative) by that many pixels.
 void drawKikuLeaf(Canvas& card, int x, int y, bool right, int droop = 0) {
-    static constexpr const char* kRows[] = {
+    static constexpr std::string_view kRows[] = {
         ".......KK...KK.....", "...KK.KGGK.KGGK....", "..KGGKGGGGKGGGGKK..",
         ".KGGGGGGGGGGGGGGGK.", "KKKKKKKKKKKKKKKKKKK", ".KGGGGGGGGGGGGGGGK.",
         "..KGGKGGGGKGGGGKK..", "...KK.KGGK.KGGK....", ".......KK...KK.....",
     };
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 19; ++col) {
-            const char ch = kRows[row][col];
-            if (ch == '.') continue;
+            const std::optional<Colour> c = paletteLetter(kRows[row][static_cast<std::size_t>(col)]);
+            if (!c) continue;
             const int bend = divRound(std::int64_t{droop} * col * col, 18 * 18);
-            card.pixel(right ? x + col : x - col, y - 4 + row + bend, ch == 'G' ? Green : Black);
+            card.pixel(right ? x + col : x - col, y - 4 + row + bend, *c);
         }
     }
 }
@@ -493,23 +478,23 @@ void drawSakeCup(Canvas& card) {
     // The far inside wall in shadow.
     oval(card, 9, 59, 42, 20, Maroon);
     oval(card, 9, 61, 42, 19, Red);
-    sprite(card, 24, 62,
-           {
-               "......Y......",
-               "..YYYYYYYYY..",
-               "......Y......",
-               "...YYYYYYY...",
-               "......Y......",
-               "YYYYYYYYYYYYY",
-               ".....Y.......",
-               "....Y...Y....",
-               "...YYYYYYYYY.",
-               "..Y.....Y....",
-               ".Y...Y..Y....",
-               "Y.....Y.Y....",
-               ".......YY....",
-           },
-           [](char) { return Yellow; });
+    drawPixelMap(card, 24, 62,
+                 {
+                     "......Y......",
+                     "..YYYYYYYYY..",
+                     "......Y......",
+                     "...YYYYYYY...",
+                     "......Y......",
+                     "YYYYYYYYYYYYY",
+                     ".....Y.......",
+                     "....Y...Y....",
+                     "...YYYYYYYYY.",
+                     "..Y.....Y....",
+                     ".Y...Y..Y....",
+                     "Y.....Y.Y....",
+                     ".......YY....",
+                 },
+                 paletteLetter);
 }
 
 void septemberCard(Canvas& card, int k) {

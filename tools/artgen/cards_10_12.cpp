@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include "cards.h"
 
@@ -13,70 +12,6 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Shared drawing helpers.
-
-// Sprites are drawn one character per pixel, one letter per palette colour in palette order;
-// '.' leaves the card untouched. 'A' and 'B' take colours from the caller, so one leaf shape
-// serves leaves of several colours.
-constexpr std::string_view kLetters = "KMGONPTESRLYUFQW";
-
-std::optional<Colour> spriteColour(char ch, Colour a, Colour b) {
-    if (ch == 'A') return a;
-    if (ch == 'B') return b;
-    const std::size_t i = kLetters.find(ch);
-    if (i == std::string_view::npos) return std::nullopt;
-    return static_cast<Colour>(i);
-}
-
-// Orientation bits for sprites: mirror, flip, then swap the axes (a quarter turn with a mirror).
-constexpr int kMirror = 1;
-constexpr int kFlip = 2;
-constexpr int kSwap = 4;
-
-using Rows = std::span<const std::string_view>;
-
-struct SpriteColours {
-    Colour a = Red;
-    Colour b = Maroon;
-    std::optional<Colour> edge;  // a 1 px outline round the whole shape
-};
-
-void sprite(Canvas& card, int x, int y, Rows rows, int orient, const SpriteColours& colours = {}) {
-    const int h = static_cast<int>(rows.size());
-    const int w = static_cast<int>(rows[0].size());
-    auto place = [&](int col, int row) {
-        int u = (orient & kMirror) ? w - 1 - col : col;
-        int v = (orient & kFlip) ? h - 1 - row : row;
-        if (orient & kSwap) std::swap(u, v);
-        return QPoint(x + u, y + v);
-    };
-    auto opaque = [&](int col, int row) {
-        if (col < 0 || row < 0 || col >= w || row >= h) return false;
-        return spriteColour(rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], colours.a,
-                            colours.b)
-            .has_value();
-    };
-    if (colours.edge) {
-        for (int row = -1; row <= h; ++row) {
-            for (int col = -1; col <= w; ++col) {
-                if (opaque(col, row)) continue;
-                if (opaque(col - 1, row) || opaque(col + 1, row) || opaque(col, row - 1) ||
-                    opaque(col, row + 1)) {
-                    const QPoint p = place(col, row);
-                    card.pixel(p.x(), p.y(), *colours.edge);
-                }
-            }
-        }
-    }
-    for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            const auto c = spriteColour(rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)],
-                                        colours.a, colours.b);
-            if (!c) continue;
-            const QPoint p = place(col, row);
-            card.pixel(p.x(), p.y(), *c);
-        }
-    }
-}
 
 // Figures are painted on a layer of their own first, so that the finished silhouette can be
 // stamped onto the card with one clean outline round it.
@@ -134,7 +69,8 @@ QPainterPath curve(QPointF a, QPointF c1, QPointF c2, QPointF b) {
 // ---------------------------------------------------------------------------------------------
 // October: maple.
 
-// A seven-lobed maple leaf, point up, stalk down; 'B' marks the veins.
+// A seven-lobed maple leaf, point up, stalk down: 'A' the leaf, 'B' its veins, in colours that
+// differ from leaf to leaf.
 constexpr std::string_view kMapleLeaf[] = {
     ".......A.......",  //
     "......AAA......",  //
@@ -157,20 +93,23 @@ enum class Toward { Up, Down, Left, Right };
 
 // A maple leaf whose stalk ends at (x, y), pointing `toward`.
 void mapleLeaf(Canvas& card, int x, int y, Toward toward, bool yellow) {
-    const SpriteColours colours =
-        yellow ? SpriteColours{Yellow, Red, Olive} : SpriteColours{Red, Maroon, std::nullopt};
+    const Colour leaf = yellow ? Yellow : Red;
+    const Colour vein = yellow ? Red : Maroon;
+    const auto legend = [leaf, vein](char ch) { return ch == 'A' ? leaf : vein; };
+    const std::optional<Colour> outline = yellow ? std::optional<Colour>(Olive) : std::nullopt;
     switch (toward) {
         case Toward::Up:
-            sprite(card, x - 7, y - 14, kMapleLeaf, 0, colours);
+            drawPixelMap(card, x - 7, y - 14, kMapleLeaf, legend, {.outline = outline});
             break;
         case Toward::Down:
-            sprite(card, x - 7, y, kMapleLeaf, kFlip, colours);
+            drawPixelMap(card, x - 7, y, kMapleLeaf, legend, {.flip = true, .outline = outline});
             break;
         case Toward::Left:
-            sprite(card, x - 14, y - 7, kMapleLeaf, kSwap, colours);
+            drawPixelMap(card, x - 14, y - 7, kMapleLeaf, legend, {.swapAxes = true, .outline = outline});
             break;
         case Toward::Right:
-            sprite(card, x, y - 7, kMapleLeaf, kSwap | kFlip, colours);
+            drawPixelMap(card, x, y - 7, kMapleLeaf, legend,
+                         {.flip = true, .swapAxes = true, .outline = outline});
             break;
     }
 }
@@ -250,7 +189,7 @@ constexpr std::string_view kDeer[] = {
 };
 
 void deer(Canvas& card, int x, int y) {
-    sprite(card, x, y, kDeer, 0, {Maroon, Maroon, Black});
+    drawPixelMap(card, x, y, kDeer, paletteLetter, {.outline = Black});
 }
 
 void paintMaple(Canvas& card, int k) {
@@ -517,7 +456,7 @@ void lightning(Canvas& card) {
     d.rect(40, 12, 1, 16, Black);
     d.ellipse(14, 5, 30, 30, Red);
     drum.stamp(card);
-    sprite(card, 20, 11, kDrumFace, 0, {Red, Red, Black});
+    drawPixelMap(card, 20, 11, kDrumFace, paletteLetter, {.outline = Black});
     static constexpr QPoint kTacks[] = {{28, 7},  {38, 10}, {41, 19}, {38, 28},
                                         {28, 32}, {19, 28}, {16, 19}, {19, 10}};
     for (const QPoint& t : kTacks)
@@ -541,13 +480,13 @@ void paintWillow(Canvas& card, int k) {
         willowSpray(card, {3, 13, 23, 13, 4, 4, 1}, kLengths);
         card.strokePath(curve({-2, 16}, {6, 7}, {16, 7}, {27, 13}), Black, 4);
         stream(card, 88);
-        sprite(card, 22, 32, kPoet, 0, {Red, Red, Black});
-        sprite(card, 3, 73, kFrog, 0, {Green, Green, Black});
+        drawPixelMap(card, 22, 32, kPoet, paletteLetter, {.outline = Black});
+        drawPixelMap(card, 3, 73, kFrog, paletteLetter, {.outline = Black});
     } else if (k == 1) {
         static constexpr int kLengths[] = {84, 60, 90, 44, 72, 56, 88, 50, 66, 80, 40};
         willowSpray(card, {4, 22, 56, 9, 2, 5, -1}, kLengths);
         card.strokePath(curve({62, 6}, {42, 8}, {20, 14}, {-2, 26}), Black, 4);
-        sprite(card, 14, 36, kSwallow, 0, {Navy, Navy, Black});
+        drawPixelMap(card, 14, 36, kSwallow, paletteLetter, {.outline = Black});
     } else {
         static constexpr int kLengths[] = {70, 52, 84, 60, 90, 46, 76, 64, 88, 56, 80, 68, 40};
         willowSpray(card, {4, 9, 56, 24, 2, 4, 1}, kLengths);
@@ -619,13 +558,12 @@ constexpr std::string_view kBud[] = {
 // downwards, every other row a little aside, on a stalk that runs down to (sx, sy).
 void paulowniaFlower(Canvas& card, int x, int y, int rows, int sx, int sy) {
     card.line(x, y + rows * 3 - 2, sx, sy, Black, 1);
-    const SpriteColours colours{Purple, Purple, Black};
     for (int r = 0; r < rows; ++r) {
         const int n = 1 + r / 2 - (r == rows - 1 ? 1 : 0);  // the last row tucks in
         const int shift = r % 2 ? ((r % 4) / 2) * 2 - 1 : 0;
         for (int i = 0; i < n; ++i) {
             const int bx = x - 2 + (i * 4 - (n - 1) * 2) + shift;
-            sprite(card, bx, y + r * 3, kBud, 0, colours);
+            drawPixelMap(card, bx, y + r * 3, kBud, paletteLetter, {.outline = Black});
         }
     }
 }
@@ -634,29 +572,29 @@ void paulowniaFlower(Canvas& card, int x, int y, int rows, int sx, int sy) {
 constexpr std::string_view kPhoenix[] = {
     "..........KYK..KYYK...................K.................",  //
     ".........KYYYKKYYYYK.KK..............KGK.....K..........",  //
-    ".........KYYYK.KYYK.KYYK............KGGK....KUK.........",  //
-    "..........KYKGKKKKKKYYYYK......KK..KGGGGK..KUUK.........",  //
-    "...........KGGKGGKKKKYYK......KUUK.KGGGK..KUUUK.........",  //
-    "............KGGGGKGGGKK......KUUUKKGGGGK.KUUUUK.........",  //
-    "........KKK.KKGGGGGKK........KUUUKKGGGGKKUUUUK..........",  //
-    ".......KOOOKYYKKGGK..........KUUUKGGGGGKYKUUUK....K.....",  //
-    "......KOOOOYYRRRKKYK.........KUUUKKKGGKYRKUUK..KKKGK....",  //
-    ".....KOOOOOYYRKRYYYK........KUUUUKRYKKYRRKUUK.KGGGGK....",  //
-    ".....KOOOOOYYYRYYYYK........KUUUKRRYKYRRYKUUKKGGGGK.....",  //
-    "......KKKKKKYYYYYYYK........KUUKYRRYKRRRYKUKKKGGGGK.....",  //
-    "..........KRKYYYYYK.........KUUKRRRKYYRRKUKKYRKGGK......",  //
-    "..........KRRKYYYK.........KUUUKYYKYYYYYKKKRRYKGK.......",  //
-    "...........KRKYYYK.........KUUKYYYKYYYYYKYRRRKGGK.......",  //
-    "............KKYYGK.........KUUKYYKYYKYYKYRRRYKGK........",  //
-    ".............KYYYK.........KUKYYKYYKGKKYYYRRKGK..KKKKK..",  //
-    ".............KYYYK.........KUKYYKYKGGKYYYYYRKK.KKUUUUUK.",  //
-    ".............KYYYGK........KUKYYKKGGGKYYYYYKKKKUUUUUUK..",  //
-    ".............KYYYYK........KUKYKKGGGGKKKKYKKKKKKUUUUK...",  //
-    "..............KYYYK........KUKYKGGGGGKGGGKKYYRRRKUUK....",  //
-    "..............KYYYYK.......KUKYKGGGKKGGGGKYRRRRKUUK.....",  //
-    "..............KYYYYGK......KUKKGGGKGGGGGKYYRRRYKUK......",  //
+    ".........KYYYK.KYYK.KYYK............KGGK....KBK.........",  //
+    "..........KYKGKKKKKKYYYYK......KK..KGGGGK..KBBK.........",  //
+    "...........KGGKGGKKKKYYK......KBBK.KGGGK..KBBBK.........",  //
+    "............KGGGGKGGGKK......KBBBKKGGGGK.KBBBBK.........",  //
+    "........KKK.KKGGGGGKK........KBBBKKGGGGKKBBBBK..........",  //
+    ".......KOOOKYYKKGGK..........KBBBKGGGGGKYKBBBK....K.....",  //
+    "......KOOOOYYRRRKKYK.........KBBBKKKGGKYRKBBK..KKKGK....",  //
+    ".....KOOOOOYYRKRYYYK........KBBBBKRYKKYRRKBBK.KGGGGK....",  //
+    ".....KOOOOOYYYRYYYYK........KBBBKRRYKYRRYKBBKKGGGGK.....",  //
+    "......KKKKKKYYYYYYYK........KBBKYRRYKRRRYKBKKKGGGGK.....",  //
+    "..........KRKYYYYYK.........KBBKRRRKYYRRKBKKYRKGGK......",  //
+    "..........KRRKYYYK.........KBBBKYYKYYYYYKKKRRYKGK.......",  //
+    "...........KRKYYYK.........KBBKYYYKYYYYYKYRRRKGGK.......",  //
+    "............KKYYGK.........KBBKYYKYYKYYKYRRRYKGK........",  //
+    ".............KYYYK.........KBKYYKYYKGKKYYYRRKGK..KKKKK..",  //
+    ".............KYYYK.........KBKYYKYKGGKYYYYYRKK.KKBBBBBK.",  //
+    ".............KYYYGK........KBKYYKKGGGKYYYYYKKKKBBBBBBK..",  //
+    ".............KYYYYK........KBKYKKGGGGKKKKYKKKKKKBBBBK...",  //
+    "..............KYYYK........KBKYKGGGGGKGGGKKYYRRRKBBK....",  //
+    "..............KYYYYK.......KBKYKGGGKKGGGGKYRRRRKBBK.....",  //
+    "..............KYYYYGK......KBKKGGGKGGGGGKYYRRRYKBK......",  //
     "...............KYYYYK.......KYKGGKGGGGGGKYYYRKKKK.......",  //
-    "...............KYYYYYK......KYKGKGGGKKKKKYYYKUK.........",  //
+    "...............KYYYYYK......KYKGKGGGKKKKKYYYKBK.........",  //
     "................KYYYYGK.....KKGKGGKKGGGGGKYKGKKKKKKKK...",  //
     "................KYYYYYK....KKKGKKKGGGGGGGGKGGGGGGGGGGK..",  //
     ".................KYYYYYKKKKGKKKKGGGGGGGGGKGGGGGGGGGGGK..",  //
@@ -670,33 +608,33 @@ constexpr std::string_view kPhoenix[] = {
     "..................KGGYYYYRYYYYGGGGGGK...................",  //
     "...................KGYYYYYYYRYGGGGGK....................",  //
     "....................KGYYYYYYYGGGGGK.....................",  //
-    "...................KQKKGGYGGGGGGKKUK....................",  //
-    "...................KQQQKKKKGKKKKUUUK...............K....",  //
-    "..................KQQQQQKYYKGGGKUUUUK............KKYKK..",  //
-    "..................KQQQQKYYYKGGGKUUUUUK..........KYYYYYK.",  //
-    ".................KQQQQKYYYYKGGGGKUUUUUK.........KYYRYYK.",  //
-    "................KQQQQQKYYYYKGGGGKUUUUUKK.......KYYRRRYYK",  //
-    "................KQQQQKKYYYYKGGGGKKUUUUUUK.......KYYRYYK.",  //
-    "...............KQQQQK.KYYYYKGGGGGKKUUUUUUK......KYYYYYK.",  //
-    "...............KQQQQK.KYYYYKKGGGGK.KUUUUUUKK....KUUYKK..",  //
-    "...............KQQQK..KYYYYKKGGGGK..KUUUUUUUKKKKKUUUK...",  //
-    "...............KQQQK.KYYYYYKKGGGGGK..KKUUUUUUUUUUUUK....",  //
-    "..............KQQQQK..KYYYYK.KGGGGGK...KUUUUUUUUUUUK....",  //
-    "..............KQQQQK..KYYYYYK.KGGGGK....KKUUUUUUUUUK....",  //
-    "..............KQQQQK...KYYYYK.KGGGGGK.....KKKKKKKKK.....",  //
-    "..............KQQQQK...KYYYYYK.KGGGGGK..................",  //
-    "..............KQQQK.....KYYYYK..KGGGGGK...........KKK...",  //
-    "..............KQQQK.....KYYYYK...KGGGGK..........KYYYK..",  //
-    "..............KQQQK......KYYYYKK..KGGGGKK.......KYYYYYK.",  //
-    "..............KQQQQK......KYYYYYK.KGGGGGGKK.....KYRRRYK.",  //
-    "...............KQQQQK.....KYYYYYYKKKGGGGGGGKKK.KKYRRRYK.",  //
-    "................KQQQK......KYYYYYYYKKGGGGGGGGGKGGYYYYYK.",  //
-    "................KQQQQK......KKYYYYYYKKKKGGGKKKKGGGYYYK..",  //
-    ".................KQQQQK.......KKYYYYYYYYKKKGGGGKGKKKK...",  //
-    "..................KQQQQKKKK.KKKKKKYYYYYYYYGGRRGGK.......",  //
-    "...................KQQQQQQQKYYYYK.KYYYYYYYGGRRGGK.......",  //
-    "...................KQQQQQQQYYRRYYK.KKKKKKKGGRRGGK.......",  //
-    "....................KKKKQQQYYRRYYK........KGGGGK........",  //
+    "...................KAKKGGYGGGGGGKKBK....................",  //
+    "...................KAAAKKKKGKKKKBBBK...............K....",  //
+    "..................KAAAAAKYYKGGGKBBBBK............KKYKK..",  //
+    "..................KAAAAKYYYKGGGKBBBBBK..........KYYYYYK.",  //
+    ".................KAAAAKYYYYKGGGGKBBBBBK.........KYYRYYK.",  //
+    "................KAAAAAKYYYYKGGGGKBBBBBKK.......KYYRRRYYK",  //
+    "................KAAAAKKYYYYKGGGGKKBBBBBBK.......KYYRYYK.",  //
+    "...............KAAAAK.KYYYYKGGGGGKKBBBBBBK......KYYYYYK.",  //
+    "...............KAAAAK.KYYYYKKGGGGK.KBBBBBBKK....KBBYKK..",  //
+    "...............KAAAK..KYYYYKKGGGGK..KBBBBBBBKKKKKBBBK...",  //
+    "...............KAAAK.KYYYYYKKGGGGGK..KKBBBBBBBBBBBBK....",  //
+    "..............KAAAAK..KYYYYK.KGGGGGK...KBBBBBBBBBBBK....",  //
+    "..............KAAAAK..KYYYYYK.KGGGGK....KKBBBBBBBBBK....",  //
+    "..............KAAAAK...KYYYYK.KGGGGGK.....KKKKKKKKK.....",  //
+    "..............KAAAAK...KYYYYYK.KGGGGGK..................",  //
+    "..............KAAAK.....KYYYYK..KGGGGGK...........KKK...",  //
+    "..............KAAAK.....KYYYYK...KGGGGK..........KYYYK..",  //
+    "..............KAAAK......KYYYYKK..KGGGGKK.......KYYYYYK.",  //
+    "..............KAAAAK......KYYYYYK.KGGGGGGKK.....KYRRRYK.",  //
+    "...............KAAAAK.....KYYYYYYKKKGGGGGGGKKK.KKYRRRYK.",  //
+    "................KAAAK......KYYYYYYYKKGGGGGGGGGKGGYYYYYK.",  //
+    "................KAAAAK......KKYYYYYYKKKKGGGKKKKGGGYYYK..",  //
+    ".................KAAAAK.......KKYYYYYYYYKKKGGGGKGKKKK...",  //
+    "..................KAAAAKKKK.KKKKKKYYYYYYYYGGRRGGK.......",  //
+    "...................KAAAAAAAKYYYYK.KYYYYYYYGGRRGGK.......",  //
+    "...................KAAAAAAAYYRRYYK.KKKKKKKGGRRGGK.......",  //
+    "....................KKKKAAAYYRRYYK........KGGGGK........",  //
     "........................KKKYYRRYYK.........KKKK.........",  //
     "...........................KYYYYK.......................",  //
     "............................KKKK........................",  //
@@ -711,7 +649,7 @@ void paintPaulownia(Canvas& card, int k) {
         paulowniaLeaf(card, 15, 90, -4, 7);
         paulowniaLeaf(card, 45, 90, 4, 7);
         paulowniaLeaf(card, 30, 92, 0, 8);
-        sprite(card, 1, 4, kPhoenix, 0, {Yellow, Yellow, Black});
+        drawPixelMap(card, 1, 4, kPhoenix, paletteLetter, {.outline = Black});
         return;
     }
     if (k == 2) {
