@@ -10,7 +10,7 @@ bool cardsPair(Card a, Card b, int setCard) {
     return setCard == 1 ? cardMonth(a) + cardMonth(b) == 11 : cardMonth(a) == cardMonth(b);
 }
 
-bool isFreeSpotOpen(const Board& board, int level, int spot) {
+bool isFreeSpotCleared(const Board& board, int level, int spot) {
     auto allEmpty = [&](int first, int last) {
         for (int p = first; p <= last; ++p) {
             if (!board.empty(p)) return false;
@@ -21,19 +21,23 @@ bool isFreeSpotOpen(const Board& board, int level, int spot) {
         case 27:
             return allEmpty(27, 33);
         case 28:
-            return level < 5 && allEmpty(21, 26) && board.empty(28);
+            return level < 5 && allEmpty(21, 26);
         case 29:
-            return level < 4 && allEmpty(16, 20) && board.empty(29);
+            return level < 4 && allEmpty(16, 20);
         case 30:
-            return level < 3 && allEmpty(12, 15) && board.empty(30);
+            return level < 3 && allEmpty(12, 15);
         case 31:
-            return level < 2 && allEmpty(9, 11) && board.empty(31);
+            return level < 2 && allEmpty(9, 11);
         case 32:
         case 33:
-            return level == 0 && allEmpty(7, 8) && board.empty(spot);
+            return level == 0 && allEmpty(7, 8);
         default:
             return false;
     }
+}
+
+bool isFreeSpotOpen(const Board& board, int level, int spot) {
+    return isFreeSpotCleared(board, level, spot) && board.empty(spot);
 }
 
 bool foundationTakes(const Board& board, int pile, Card card) {

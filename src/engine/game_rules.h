@@ -38,7 +38,9 @@ bool cardsPair(Card a, Card b, int setCard);
 // A Game1 foundation starts with a January card and goes on with the same card of the next month.
 bool foundationTakes(const Board& board, int pile, Card card);
 
-// Game3 free spots of the bottom row, open once the rows above them are cleared.
+// Game3 free spots of the bottom row: marked once the rows above them are cleared (the level
+// allowing), open to a card while they are also empty.
+bool isFreeSpotCleared(const Board& board, int level, int spot);
 bool isFreeSpotOpen(const Board& board, int level, int spot);
 
 }  // namespace mukur3

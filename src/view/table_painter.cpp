@@ -1,0 +1,186 @@
+#include "view/table_painter.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "engine/game_rules.h"
+
+namespace mukur3 {
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kGrey(128, 128, 128);
+const QColor kYellow(255, 255, 0);
+
+// A spot: its rectangle hatched diagonally in `hatch` over the background, outlined in white.
+void drawSpot(QPainter& p, const Rect& spot, const QColor& hatch) {
+    p.setPen(QPen(kWhite, 1));
+    p.setBrush(QBrush(hatch, Qt::DiagCrossPattern));
+    p.drawRect(spot.left, spot.top, spot.width() - 1, spot.height() - 1);
+}
+
+}  // namespace
+
+QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+TablePainter::TablePainter(const Engine& engine, const CardFaces& faces, const QImage& back)
+    : engine_(engine), faces_(faces), back_(back) {}
+
+QColor TablePainter::tableColour(std::uint32_t colour) {
+    if ((colour & 0xFF000000) == 0x80000000) {
+        // System colours stand for the platform's colours of those interface elements.
+        const QPalette palette = QGuiApplication::palette();
+        switch (colour & 0xFF) {
+            case 1:
+                return palette.color(QPalette::Window).darker(150);  // the desktop
+            case 5:
+                return palette.color(QPalette::Base);
+            case 13:
+                return palette.color(QPalette::Highlight);
+            case 15:
+                return palette.color(QPalette::Button);
+            default:
+                return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                  static_cast<int>(colour >> 16 & 0xFF));
+}
+
+void TablePainter::DrawCard(QPainter& painter, const QRect& rect, int cardInMonth, int month) const {
+    const bool face = month >= 0 && month <= 11 && cardInMonth >= 0 && cardInMonth <= 3;
+    const QImage& picture = face ? faces_[static_cast<std::size_t>(month * 4 + cardInMonth)] : back_;
+    painter.drawImage(rect, picture);
+}
+
+void TablePainter::drawCard(QPainter& painter, const QRect& rect, Card card) const {
+    if (isFaceUp(card)) {
+        DrawCard(painter, rect, cardInMonth(card), cardMonth(card));
+    } else {
+        DrawCard(painter, rect, -1, -1);
+    }
+}
+
+void TablePainter::PaintTable(QImage& buffer, QPoint origin, bool stockOnly) const {
+    QPainter p(&buffer);
+    p.translate(origin);
+    const Board& board = engine_.board;
+    paintBackground(p, toQRect(engine_.layout.viewRect), stockOnly);
+    paintStockAndWaste(p);
+    if (stockOnly) return;
+    for (int pile = kFirstFoundation; pile < board.foundationEnd; ++pile) {
+        if (!board.empty(pile)) drawCard(p, toQRect(engine_.layout.pile(pile)), board.top(pile));
+    }
+    // At most the bottom 20 cards of a column are drawn.
+    for (int pile = kFirstTableau; pile < board.tableauEnd; ++pile) {
+        const int shown = std::min(board.count(pile), 20);
+        for (int slot = 0; slot < shown; ++slot) {
+            const Card card = board.at(pile, slot);
+            if (card == kNoCard) continue;
+            drawCard(p, toQRect(engine_.CardRect(pile, slot)), card);
+        }
+    }
+}
+
+void TablePainter::paintBackground(QPainter& p, const QRect& view, bool stockOnly) const {
+    const Board& board = engine_.board;
+    const Settings& settings = engine_.settings;
+    const Layout& layout = engine_.layout;
+    auto spots = [&](auto&& each) {
+        each(kStock);
+        each(kWaste);
+        if (stockOnly) return;
+        for (int pile = kFirstFoundation; pile < board.foundationEnd; ++pile)
+            each(pile);
+        for (int pile = kFirstTableau; pile < board.tableauEnd; ++pile)
+            each(pile);
+    };
+    if (settings.bNoBack) {
+        // No table colour: the desktop's own colour shows, and the spots are inverted outlines.
+        p.fillRect(view, tableColour(0x80000001));
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.setPen(QPen(kWhite, 1));
+        p.setBrush(Qt::NoBrush);
+        spots([&](int pile) {
+            const Rect& r = layout.pile(pile);
+            p.drawRect(r.left, r.top, r.width() - 1, r.height() - 1);
+        });
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        return;
+    }
+    p.setPen(QPen(kWhite, 1));
+    p.setBrush(tableColour(settings.BkColor));
+    p.drawRect(view.adjusted(0, 0, -1, -1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(view.adjusted(10, 10, -11, -11), 10, 10);
+    p.drawRoundedRect(view.adjusted(5, 5, -6, -6), 7.5, 7.5);
+    drawSpot(p, layout.pile(kStock), kBlue);
+    drawSpot(p, layout.pile(kWaste), kBlue);
+    if (stockOnly) return;
+    for (int pile = kFirstFoundation; pile < board.foundationEnd; ++pile)
+        drawSpot(p, layout.pile(pile), kSilver);
+    for (int pile = kFirstTableau; pile < board.tableauEnd; ++pile)
+        drawSpot(p, layout.pile(pile), kGrey);
+    if (gameKind(settings) == 2) {
+        for (int spot = kFirstBottomRow; spot <= kLastPyramid; ++spot) {
+            if (isFreeSpotCleared(board, settings.Level, spot)) {
+                drawSpot(p, layout.pile(spot), kYellow);
+            }
+        }
+    }
+}
+
+void TablePainter::paintSideBlock(QPainter& p, const Rect& spot, int c) const {
+    // 1 px wider for every two cards; 5 px shorter at each end from 21 cards.
+    const int t = std::min(c / 4, 5);
+    p.setPen(QPen(kGrey, 1));
+    p.setBrush(Qt::black);
+    if (c / 2 < 1) return;
+    p.drawRect(spot.right, spot.top + t, c / 2 - 1, spot.height() - 2 * t - 1);
+}
+
+void TablePainter::paintStockAndWaste(QPainter& p) const {
+    const Board& board = engine_.board;
+    const Settings& settings = engine_.settings;
+    const int yama = settings.YAMA;
+    const bool drawThree = settings.MEKURI == 1;
+    const Rect& stockSpot = engine_.layout.pile(kStock);
+    const Rect& wasteSpot = engine_.layout.pile(kWaste);
+    auto stockBacks = [&] {
+        for (int slot = 0; slot < board.count(kStock); slot += 2) {
+            DrawCard(p, toQRect(engine_.CardRect(kStock, slot)), -1, -1);
+        }
+    };
+    // The stock is always face down, whatever its bytes say.
+    if (yama == 1 && !board.empty(kStock)) DrawCard(p, toQRect(stockSpot), -1, -1);
+    if (yama == 2 || yama == 4) stockBacks();
+    if (!board.empty(kWaste)) {
+        const int count = board.count(kWaste);
+        if (drawThree && board.fanCount >= 2) {
+            for (int slot = 0; slot <= count - board.fanCount; ++slot)
+                drawCard(p, toQRect(wasteSpot), board.at(kWaste, slot));
+            for (int k = 2; k <= board.fanCount; ++k) {
+                drawCard(p, toQRect(wasteSpot.moved((k - 1) * 20, 0)),
+                         board.at(kWaste, count - board.fanCount + k - 1));
+            }
+        } else if (yama == 0) {
+            paintSideBlock(p, wasteSpot, count - 1);
+            drawCard(p, toQRect(wasteSpot), board.top(kWaste));
+        } else {
+            for (int slot = 0; slot < count; ++slot)
+                drawCard(p, toQRect(engine_.CardRect(kWaste, slot)), board.at(kWaste, slot));
+        }
+    }
+    if (yama == 0 && !board.empty(kStock)) {
+        paintSideBlock(p, stockSpot, board.count(kStock));
+        DrawCard(p, toQRect(stockSpot), -1, -1);
+    }
+    if (yama == 3 || yama == 5) stockBacks();
+}
+
+}  // namespace mukur3

@@ -1,0 +1,41 @@
+// Draws the table from the board: background, spot marks and cards, into the off-screen picture.
+// Painting only reads the engine; it never changes it.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include "engine/engine.h"
+#include "shell/resources.h"
+
+namespace mukur3 {
+
+class TablePainter {
+  public:
+    TablePainter(const Engine& engine, const CardFaces& faces, const QImage& back);
+
+    // Repaints the table into `buffer`, table point (x, y) at buffer point origin + (x, y). With
+    // `stockOnly`, only the background, the stock and waste spots and their cards.
+    void PaintTable(QImage& buffer, QPoint origin, bool stockOnly) const;
+
+    // One card stretched into `rect`: its face for a month 0..11 and card 0..3, else its back.
+    void DrawCard(QPainter& painter, const QRect& rect, int cardInMonth, int month) const;
+    void drawCard(QPainter& painter, const QRect& rect, Card card) const;
+
+    // The table's colour for a stored 0x00BBGGRR value (system colours from the palette).
+    static QColor tableColour(std::uint32_t colour);
+
+  private:
+    const Engine& engine_;
+    const CardFaces& faces_;
+    const QImage& back_;
+
+    void paintBackground(QPainter& p, const QRect& view, bool stockOnly) const;
+    void paintStockAndWaste(QPainter& p) const;
+    void paintSideBlock(QPainter& p, const Rect& spot, int c) const;
+};
+
+QRect toQRect(const Rect& r);
+
+}  // namespace mukur3

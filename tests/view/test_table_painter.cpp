@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/headless_host.h"
+#include "shell/card_names.h"
+#include "view/table_painter.h"
+
+namespace mukur3 {
+namespace {
+
+class TablePainterTest : public ::testing::Test {
+  protected:
+    Settings settings;
+    HeadlessHost host;
+    Engine engine{settings, host};
+    CardFaces faces = LoadCardSheet();
+    QImage back = loadBitmap(5557).convertToFormat(QImage::Format_RGB32);
+    TablePainter painter{engine, faces, back};
+    QImage buffer{700, 500, QImage::Format_RGB32};
+
+    void SetUp() override {
+        settings.bAnime = false;
+        engine.start();
+        engine.resizeView(585, 358);
+    }
+    QImage paint(QPoint origin = {0, 0}, bool stockOnly = false) {
+        buffer.fill(Qt::magenta);
+        painter.PaintTable(buffer, origin, stockOnly);
+        return buffer;
+    }
+    static bool sameCard(const QImage& painted, const Rect& at, const QImage& card) {
+        return painted.copy(at.left, at.top, 60, 100) == card.convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(TablePainterTest, EmptyTableIsTheBackgroundInsideAWhiteBorder) {
+    const QImage table = paint({20, 30});
+    EXPECT_EQ(table.pixel(20, 30), qRgb(255, 255, 255));  // the border, at the view's origin
+    EXPECT_EQ(table.pixel(300, 250), qRgb(0, 128, 0));    // the default table colour
+    EXPECT_EQ(table.pixel(19, 30), qRgb(255, 0, 255));    // nothing outside the view
+    settings.BkColor = 0x00123456;
+    EXPECT_EQ(paint().pixel(300, 250), qRgb(0x56, 0x34, 0x12));
+}
+
+TEST_F(TablePainterTest, DealtCardsLieWhereTheLayoutPutsThem) {
+    engine.newGame();
+    const QImage table = paint();
+    // Every column's top card, its face framed for Game1; the stock as a back on its spot.
+    for (int pile = 6; pile <= 12; ++pile) {
+        const Card top = engine.board.top(pile);
+        EXPECT_TRUE(sameCard(table, engine.CardRect(pile), faces[static_cast<std::size_t>(cardIndex(top))]))
+            << pile;
+    }
+    EXPECT_TRUE(sameCard(table, engine.layout.pile(kStock), back));
+    // Only the stock and waste are painted with stockOnly: the columns show their spots.
+    const QImage stockOnly = paint({0, 0}, true);
+    EXPECT_FALSE(sameCard(stockOnly, engine.CardRect(6),
+                          faces[static_cast<std::size_t>(cardIndex(engine.board.top(6)))]));
+    EXPECT_TRUE(sameCard(stockOnly, engine.layout.pile(kStock), back));
+}
+
+TEST_F(TablePainterTest, DrawCardShowsTheBackForAnyOtherCard) {
+    QImage canvas(60, 100, QImage::Format_RGB32);
+    QPainter p(&canvas);
+    for (const auto& [k, m] : {std::pair{-1, -1}, {4, 0}, {0, 12}}) {
+        painter.DrawCard(p, QRect(0, 0, 60, 100), k, m);
+        EXPECT_EQ(canvas, back);
+    }
+    painter.DrawCard(p, QRect(0, 0, 60, 100), 1, 7);
+    EXPECT_EQ(canvas, faces[7 * 4 + 1]);
+}
+
+}  // namespace
+}  // namespace mukur3
