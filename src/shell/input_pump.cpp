@@ -1,0 +1,127 @@
+#include "shell/input_pump.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace mukur3 {
+
+std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & Qt::KeypadModifier) {
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<Key>(96 + (qtKey - Qt::Key_0));
+        if (qtKey == Qt::Key_Plus) return Key::NumPlus;
+    }
+    switch (qtKey) {
+        case Qt::Key_Backspace:
+            return Key::Backspace;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Enter;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_End:
+            return Key::End;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_F11:
+            return Key::F11;
+        default:
+            return std::nullopt;
+    }
+}
+
+InputPump::InputPump(QWidget* view, QWidget* window) : QObject(view), view_(view), window_(window) {}
+
+void InputPump::enter() {
+    if (depth_++ == 0) QCoreApplication::instance()->installEventFilter(this);
+}
+
+void InputPump::leave() {
+    if (--depth_ > 0) return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    // Keys pressed during an animation are handled after it ends; mouse messages are spent.
+    for (const Queued& q : queue_) {
+        if (!q.event.isMouse()) {
+            QCoreApplication::postEvent(window_, new QKeyEvent(QEvent::KeyPress, q.qtKey, q.modifiers));
+        }
+    }
+    queue_.clear();
+}
+
+bool InputPump::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            InputEvent e;
+            e.kind = event->type() == QEvent::MouseMove            ? InputEvent::Kind::MouseMove
+                     : event->type() == QEvent::MouseButtonRelease ? InputEvent::Kind::MouseUp
+                                                                   : InputEvent::Kind::MouseDown;
+            e.button = mouse->button() == Qt::RightButton    ? MouseButton::Right
+                       : mouse->button() == Qt::MiddleButton ? MouseButton::Middle
+                                                             : MouseButton::Left;
+            const QPoint p = view_->mapFromGlobal(mouse->globalPosition().toPoint());
+            e.pos = {p.x(), p.y()};
+            queue_.push_back({e, 0, {}});
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (const auto code = keyCode(key->key(), key->modifiers())) {
+                queue_.push_back({{InputEvent::Kind::KeyDown, MouseButton::Left, {}, *code},
+                                  key->key(),
+                                  key->modifiers()});
+            }
+            return true;
+        }
+        // Menu short-cuts would take keys such as F2 before the loop sees them.
+        case QEvent::ShortcutOverride:
+            event->accept();
+            return true;
+        case QEvent::Shortcut:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<InputEvent> InputPump::take(InputFilter filter) {
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if (filter == InputFilter::MouseAndKeys || it->event.isMouse()) {
+            const InputEvent e = it->event;
+            queue_.erase(it);
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<InputEvent> InputPump::pollInput(InputFilter filter) {
+    const Scope scope(*this);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return take(filter);
+}
+
+InputEvent InputPump::waitInput(InputFilter filter) {
+    const Scope scope(*this);
+    for (;;) {
+        if (auto e = take(filter)) return *e;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
+}  // namespace mukur3

@@ -1,0 +1,58 @@
+// Takes input out of the queue for the engine's own loops (drags, deals, flights): while a loop
+// runs, an application-wide filter swallows mouse and key events into a small queue that the loop
+// reads, so nothing else acts on them; paint events go on as usual.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <deque>
+#include <optional>
+
+#include "engine/host.h"
+
+namespace mukur3 {
+
+// A key as the key tables name it (Windows virtual-key codes), or nullopt for keys they ignore.
+std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
+class InputPump : public QObject {
+  public:
+    // `view` gives the table coordinates; keys left over when a loop ends go to `window`.
+    InputPump(QWidget* view, QWidget* window);
+
+    // While an engine operation runs (RAII): input is taken into the queue.
+    class Scope {
+      public:
+        explicit Scope(InputPump& pump) : pump_(pump) { pump_.enter(); }
+        ~Scope() { pump_.leave(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+      private:
+        InputPump& pump_;
+    };
+
+    std::optional<InputEvent> pollInput(InputFilter filter);
+    InputEvent waitInput(InputFilter filter);
+    bool active() const { return depth_ > 0; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Queued {
+        InputEvent event;
+        int qtKey = 0;  // for a key press handed back to the window
+        Qt::KeyboardModifiers modifiers;
+    };
+    QWidget* view_;
+    QWidget* window_;
+    std::deque<Queued> queue_;
+    int depth_ = 0;
+
+    void enter();
+    void leave();
+    std::optional<InputEvent> take(InputFilter filter);
+};
+
+}  // namespace mukur3

@@ -1,0 +1,376 @@
+#include "shell/main_form.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QThread>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "engine/score.h"
+#include "shell/card_names.h"
+
+namespace mukur3 {
+
+namespace {
+
+QColor fromColorRef(std::uint32_t c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
+                  static_cast<int>(c >> 16 & 0xFF));
+}
+
+}  // namespace
+
+TMainForm::TMainForm() {
+    clock_.start();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ToolBar = new QWidget(central);
+    ToolBar->setFixedHeight(36);
+    View = new TableView(central);
+    layout->addWidget(ToolBar);
+    layout->addWidget(View, 1);
+    setCentralWidget(central);
+    pump_ = new InputPump(View, this);
+    buildMenu();
+    buildToolBar();
+    buildStatusBar();
+    setMinimumSize(585, 420);
+    setMaximumSize(900, 740);
+
+    WindowBounds window;
+    const QStringList errors = store_.LoadSettings(settings_, scores_, window);
+    for (const QString& error : errors)
+        QMessageBox::critical(this, QString::fromUtf8(kWindowTitle), error);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const WindowBounds placed = placeWindow(window, screen.width(), screen.height());
+    setGeometry(placed.x, placed.y, placed.width, placed.height);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+    handCursor_ = loadHandCursor();
+    engine_.board.cardPoints = LoadCardNames().cardPoints;
+    UpdateCaption();
+    tableBuffer_ = QImage(900, 740, QImage::Format_RGB32);
+    tableBuffer_.fill(fromColorRef(0x008000));
+    overlayBuffer_ = QImage(900, 740, QImage::Format_RGB32);
+    back_ = loadBitmap(5557).convertToFormat(QImage::Format_RGB32);
+    faces_ = LoadCardSheet();
+    painter_ = std::make_unique<TablePainter>(engine_, faces_, back_);
+    sounds_ = std::make_unique<SoundEffects>(this);
+    engine_.start();  // seeds, clears without drawing, empties the table, lays it out
+    AnimBtn->setChecked(settings_.bAnime);
+    Deal3Btn->setChecked(settings_.MEKURI == 1);
+    SoundBtn->setChecked(settings_.bWave);
+    View->onPress = [this](QMouseEvent* e) {
+        const MouseButton button = e->button() == Qt::LeftButton    ? MouseButton::Left
+                                   : e->button() == Qt::RightButton ? MouseButton::Right
+                                                                    : MouseButton::Middle;
+        const QPoint p = e->position().toPoint();
+        run([&] { engine_.ViewMouseDown(button, p.x(), p.y()); });
+    };
+    View->onDoubleClick = [this](QMouseEvent*) { run([&] { engine_.ViewDblClick(); }); };
+    View->onMove = [this](QMouseEvent* e) {
+        if (pump_->active()) return;
+        const QPoint p = e->position().toPoint();
+        engine_.ViewMouseMove(p.x(), p.y());
+    };
+    View->onResize = [this] { FormResize(); };
+    View->setFocusPolicy(Qt::StrongFocus);
+    View->setFocus();
+    formReady_ = true;
+    FormResize();
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1.start(2000);
+}
+
+void TMainForm::buildMenu() {
+    auto item = [this](QMenu* menu, const char* caption, QKeySequence shortcut, auto&& action) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, action);
+        return a;
+    };
+    QMenu* MenuGame = menuBar()->addMenu(QString::fromUtf8("ゲーム(&G)"));
+    QMenu* KG1 = MenuGame->addMenu(QString::fromUtf8("ｹﾞｰﾑの種類(&G)"));
+    auto* kinds = new QActionGroup(this);
+    for (int kind = 0; kind < 3; ++kind) {
+        QAction* a = item(KG1,
+                          kind == 0   ? "Game1"
+                          : kind == 1 ? "Game2"
+                                      : "Game3",
+                          {}, [this, kind] { selectGame(kind); });
+        a->setCheckable(true);
+        a->setData(kind);
+        kinds->addAction(a);
+    }
+    connect(MenuGame, &QMenu::aboutToShow, this, [this, kinds] {
+        for (QAction* a : kinds->actions())
+            a->setChecked(a->data().toInt() == settings_.GAME);
+        MenuUndo->setEnabled(engine_.board.undoAvailable);
+    });
+    MenuGame->addSeparator();
+    item(MenuGame, "カードを配る(&D)", Qt::Key_F2, [this] { MenuDealClick(); });
+    MenuUndo = item(MenuGame, "元に戻す(&U)", Qt::Key_F5, [this] { MenuUndoClick(); });
+    MenuGame->addSeparator();
+    item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [] {});
+    MenuGame->addSeparator();
+    item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
+    QMenu* KO1 = menuBar()->addMenu(QString::fromUtf8("オプション(&O)"));
+    item(KO1, "遊び方の設定(&S)...", Qt::Key_F3, [] {});
+    QMenu* MenuView = menuBar()->addMenu(QString::fromUtf8("表示(&V)"));
+    QAction* MenuTBar = item(MenuView, "ﾂｰﾙﾊﾞｰ(&T)", QKeySequence("Ctrl+T"), [this] {
+        ToolBar->setVisible(!ToolBar->isVisible());
+        FormResize();
+    });
+    QAction* MenuSBar = item(MenuView, "ｽﾃｰﾀｽﾊﾞｰ(&S)", QKeySequence("Ctrl+S"), [this] {
+        statusBar()->setVisible(!statusBar()->isVisible());
+        FormResize();
+    });
+    MenuTBar->setCheckable(true);
+    MenuSBar->setCheckable(true);
+    connect(MenuView, &QMenu::aboutToShow, this, [this, MenuTBar, MenuSBar] {
+        MenuTBar->setChecked(ToolBar->isVisible());
+        MenuSBar->setChecked(statusBar()->isVisible());
+    });
+    QMenu* MenuHelp = menuBar()->addMenu(QString::fromUtf8("ヘルプ(&H)"));
+    item(MenuHelp, "目次(&H)", Qt::Key_F1, [] {});
+    item(MenuHelp, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence("Ctrl+F1"), [] {});
+}
+
+void TMainForm::buildToolBar() {
+    auto button = [this](const char* caption, int left, const char* hint, bool toggle) {
+        auto* b = new QToolButton(ToolBar);
+        b->setText(caption);
+        b->setGeometry(left, 2, 64, 30);
+        b->setCheckable(toggle);
+        b->setFocusPolicy(Qt::NoFocus);  // keys belong to the table, never to a button
+        if (hint) b->setToolTip(QString::fromUtf8(hint));
+        return b;
+    };
+    connect(button("New", 2, "カードを配る(&D)", false), &QToolButton::clicked, this,
+            [this] { MenuDealClick(); });
+    UndoBtn = button("Undo", 66, "元に戻す(&U)", false);
+    connect(UndoBtn, &QToolButton::clicked, this, [this] { MenuUndoClick(); });
+    button("Option", 130, "遊び方の設定(&S)...", false);
+    AnimBtn = button("Anim", 194, nullptr, true);
+    connect(AnimBtn, &QToolButton::clicked, this, [this] {
+        settings_.bAnime = !settings_.bAnime;
+        AnimBtn->setChecked(settings_.bAnime);
+    });
+    Deal3Btn = button("Deal3", 258, "三枚ずつめくる", true);
+    connect(Deal3Btn, &QToolButton::clicked, this, [this] {
+        run([&] { engine_.toggleDrawThree(); });
+        Deal3Btn->setChecked(settings_.MEKURI == 1);
+    });
+    SoundBtn = button("Sound", 322, nullptr, true);
+    connect(SoundBtn, &QToolButton::clicked, this, [this] {
+        settings_.bWave = !settings_.bWave;
+        SoundBtn->setChecked(settings_.bWave);
+    });
+    BtnClose = button("Close", 0, "むくる３の終了(&X)", false);
+    connect(BtnClose, &QToolButton::clicked, this, [this] { close(); });
+    UndoBtn->setEnabled(false);
+}
+
+void TMainForm::buildStatusBar() {
+    const char* captions[3] = {"*", "得点", "時間"};
+    for (int i = 0; i < 3; ++i) {
+        statusPanels_[i] = new QLabel(QString::fromUtf8(captions[i]), this);
+        statusBar()->addWidget(statusPanels_[i], i == 0 ? 1 : 0);
+    }
+    statusPanels_[1]->setFixedWidth(120);
+    statusPanels_[2]->setFixedWidth(80);
+}
+
+void TMainForm::FormResize() {
+    if (!formReady_) return;
+    const int w = View->width();
+    const int h = View->height();
+    engine_.resizeView(w, h);
+    BtnClose->move(ToolBar->width() - BtnClose->width() - 2, 2);
+    if (w > 400 && h > 200 && !pump_->active()) {
+        paintTable(false);
+        showArea(engine_.layout.viewRect);
+    }
+}
+
+void TMainForm::Timer1Timer() {
+    Timer1.setInterval(500);
+    if (pump_->active()) return;  // a loop of the engine runs
+    engine_.timerTick();
+}
+
+void TMainForm::UpdateCaption() {
+    setWindowTitle(QString::fromUtf8(kWindowTitle) +
+                   QString(" Game%1 - Level:%2").arg(settings_.GAME + 1).arg(settings_.Level + 1));
+}
+
+template <typename Operation>
+void TMainForm::run(Operation&& operation) {
+    if (pump_->active()) return;
+    const InputPump::Scope scope(*pump_);
+    operation();
+}
+
+void TMainForm::MenuDealClick() {
+    run([&] { engine_.newGame(); });
+}
+
+void TMainForm::MenuUndoClick() {
+    run([&] { engine_.MenuUndoClick(); });
+}
+
+void TMainForm::selectGame(int kind) {
+    run([&] {
+        engine_.SelectGameKind(kind);
+        UpdateCaption();
+        engine_.newGame();
+    });
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    const auto key = keyCode(event->key(), event->modifiers());
+    if (!key) return QMainWindow::keyPressEvent(event);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    run([&] { engine_.FormKeyDown(*key, shift); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    const QRect frame = frameGeometry();
+    store_.SaveSettings(settings_, scores_, {frame.x(), frame.y(), width(), height()});
+    event->accept();
+}
+
+// Host.
+
+void TMainForm::paintTable(bool stockOnly) {
+    painter_->PaintTable(tableBuffer_, {0, 0}, stockOnly);
+}
+
+void TMainForm::showArea(const Rect& area) {
+    View->show(tableBuffer_, toQRect(area));
+}
+
+void TMainForm::drawCardOnView(const Rect& rect, Card card) {
+    QPainter p(&View->pixels());
+    painter_->drawCard(p, toQRect(rect), card);
+    p.end();
+    View->showNow(toQRect(rect));
+}
+
+void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
+    const QRect r = toQRect(area) & overlayBuffer_.rect();
+    if (r.isEmpty()) return;
+    QPainter p(&overlayBuffer_);
+    p.drawImage(r.topLeft(), tableBuffer_, r);
+    for (const Sprite& s : sprites) {
+        const QRect sr = toQRect(s.rect);
+        switch (s.kind) {
+            case Sprite::Kind::CardImage:
+                painter_->drawCard(p, sr, s.card);
+                break;
+            case Sprite::Kind::Fill:
+                p.fillRect(sr, fromColorRef(s.colour));
+                break;
+            case Sprite::Kind::Outline:
+                p.setPen(QPen(QColor(255, 255, 0), 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(sr.adjusted(0, 0, -1, -1));
+                break;
+        }
+    }
+    p.end();
+    View->show(overlayBuffer_, r);
+}
+
+void TMainForm::reframeCards(int gameKind) {
+    frameCardFaces(faces_, gameKind);
+}
+
+Point TMainForm::pointer() {
+    const QPoint p = View->mapFromGlobal(QCursor::pos());
+    return {p.x(), p.y()};
+}
+
+void TMainForm::setPointer(Point p) {
+    QCursor::setPos(View->mapToGlobal(QPoint(p.x, p.y)));
+}
+
+void TMainForm::captureMouse() {
+    View->grabMouse();
+}
+
+void TMainForm::releaseMouse() {
+    View->releaseMouse();
+}
+
+// Waits sleep instead of spinning a processor core.
+void TMainForm::sleep(std::uint32_t ms) {
+    QThread::msleep(ms);
+}
+
+double TMainForm::timeOfDay() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 86'400'000.0;
+}
+
+std::int64_t TMainForm::calendarSeconds() {
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+void TMainForm::playSound(int id) {
+    sounds_->PlaySoundEffect(id - kSoundFly);
+}
+
+void TMainForm::beep(int) {
+    QApplication::beep();
+}
+
+void TMainForm::showScore(std::int32_t score) {
+    statusPanels_[1]->setText(
+        QString::fromStdString(formatScore(score, QLocale::system().groupSeparator().toStdString())));
+    statusPanels_[1]->repaint();
+}
+
+void TMainForm::showElapsed(double days) {
+    const int ms = static_cast<int>(std::lround(days * 86'400'000.0));
+    statusPanels_[2]->setText(
+        QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86'399'999)).toString("H:mm:ss"));
+}
+
+void TMainForm::setUndoEnabled(bool enabled) {
+    UndoBtn->setEnabled(enabled);
+}
+
+void TMainForm::setCursor(Cursor cursor) {
+    View->setCursor(cursor == Cursor::Hand ? handCursor_ : QCursor(Qt::ArrowCursor));
+}
+
+void TMainForm::showPopup(int, Point) {}
+
+void TMainForm::hidePopup() {}
+
+void TMainForm::playClearSequence(int) {
+    const auto answer =
+        QMessageBox::question(this, QString::fromUtf8("クリア"), QString::fromUtf8("もう一度？"));
+    engine_.clearBoard(false);
+    engine_.board.pileCount[kStock] = 0;
+    engine_.board.pileCount[kWaste] = 0;
+    if (answer == QMessageBox::Yes) engine_.newGame();
+    paintTable(false);
+    showArea(engine_.layout.viewRect);
+}
+
+}  // namespace mukur3

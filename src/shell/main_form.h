@@ -1,0 +1,103 @@
+// The main window: menu, toolbar, table view and status bar around the engine, whose host it is.
+#pragma once
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "engine/engine.h"
+#include "shell/input_pump.h"
+#include "shell/resources.h"
+#include "shell/settings_store.h"
+#include "shell/sound_effects.h"
+#include "view/table_painter.h"
+#include "view/table_view.h"
+
+namespace mukur3 {
+
+class TMainForm : public QMainWindow, public Host {
+  public:
+    TMainForm();
+    ~TMainForm() override;
+
+    Engine& engine() { return engine_; }
+    TableView* View = nullptr;
+
+    // Host.
+    void paintTable(bool stockOnly) override;
+    void showArea(const Rect& area) override;
+    void drawCardOnView(const Rect& rect, Card card) override;
+    void drawFrame(const Rect& area, std::span<const Sprite> sprites) override;
+    void reframeCards(int gameKind) override;
+    Point pointer() override;
+    void setPointer(Point p) override;
+    void captureMouse() override;
+    void releaseMouse() override;
+    std::optional<InputEvent> pollInput(InputFilter filter) override { return pump_->pollInput(filter); }
+    InputEvent waitInput(InputFilter filter) override { return pump_->waitInput(filter); }
+    std::uint32_t tickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
+    void sleep(std::uint32_t ms) override;
+    double timeOfDay() override;
+    std::int64_t calendarSeconds() override;
+    void playSound(int id) override;
+    void beep(int type) override;
+    void showScore(std::int32_t score) override;
+    void showElapsed(double days) override;
+    void setUndoEnabled(bool enabled) override;
+    void setCursor(Cursor cursor) override;
+    void showPopup(int pile, Point at) override;
+    void hidePopup() override;
+    int popupPile() override { return popupPile_; }
+    void playClearSequence(int finale) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    Settings settings_;
+    Engine engine_{settings_, *this};
+    SettingsStore store_;
+    HighScores scores_;
+    CardFaces faces_;
+    QImage back_;
+    QImage tableBuffer_;
+    QImage overlayBuffer_;
+    std::unique_ptr<TablePainter> painter_;
+    std::unique_ptr<SoundEffects> sounds_;
+    InputPump* pump_ = nullptr;
+    QElapsedTimer clock_;
+    QTimer Timer1;
+    QCursor handCursor_;
+    bool formReady_ = false;
+    int popupPile_ = -1;
+
+    QAction* MenuUndo = nullptr;
+    QToolButton* UndoBtn = nullptr;
+    QToolButton* AnimBtn = nullptr;
+    QToolButton* Deal3Btn = nullptr;
+    QToolButton* SoundBtn = nullptr;
+    QToolButton* BtnClose = nullptr;
+    QWidget* ToolBar = nullptr;
+    QLabel* statusPanels_[3] = {};
+
+    void buildMenu();
+    void buildToolBar();
+    void buildStatusBar();
+    void FormCreate();
+    void FormResize();
+    void Timer1Timer();
+    void UpdateCaption();
+    void MenuDealClick();
+    void MenuUndoClick();
+    void selectGame(int kind);
+    // Runs an engine operation with the input pump taking the queue.
+    template <typename Operation>
+    void run(Operation&& operation);
+};
+
+}  // namespace mukur3

@@ -1,0 +1,56 @@
+#include "view/table_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace mukur3 {
+
+TableView::TableView(QWidget* parent) : QWidget(parent), pixels_(900, 740, QImage::Format_RGB32) {
+    pixels_.fill(Qt::darkGreen);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TableView::show(const QImage& source, const QRect& area) {
+    const QRect clipped = area & source.rect() & pixels_.rect();
+    if (clipped.isEmpty()) return;
+    QPainter p(&pixels_);
+    p.drawImage(clipped.topLeft(), source, clipped);
+    p.end();
+    showNow(clipped);
+}
+
+void TableView::showNow(const QRect& area) {
+    repaint(area);
+}
+
+void TableView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.drawImage(event->rect().topLeft(), pixels_, event->rect());
+}
+
+void TableView::resizeEvent(QResizeEvent*) {
+    if (width() > pixels_.width() || height() > pixels_.height()) {
+        QImage bigger(std::max(width(), pixels_.width()), std::max(height(), pixels_.height()),
+                      QImage::Format_RGB32);
+        bigger.fill(Qt::darkGreen);
+        QPainter(&bigger).drawImage(0, 0, pixels_);
+        pixels_ = bigger;
+    }
+    if (onResize) onResize();
+}
+
+void TableView::mousePressEvent(QMouseEvent* event) {
+    if (onPress) onPress(event);
+}
+
+// Replaces the second press of a double click, as the table expects.
+void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (onDoubleClick) onDoubleClick(event);
+}
+
+void TableView::mouseMoveEvent(QMouseEvent* event) {
+    if (onMove) onMove(event);
+}
+
+}  // namespace mukur3

@@ -1,0 +1,36 @@
+// The table view: keeps its screen content in an image and shows only what changed. Drawing into
+// it and calling repaint() puts each animation frame on the screen while a handler still runs.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace mukur3 {
+
+class TableView : public QWidget {
+  public:
+    explicit TableView(QWidget* parent);
+
+    QImage& pixels() { return pixels_; }
+    // Copies `area` of `source` (same coordinates) onto the view and shows it at once.
+    void show(const QImage& source, const QRect& area);
+    void showNow(const QRect& area);
+
+    std::function<void(QMouseEvent*)> onPress;
+    std::function<void(QMouseEvent*)> onDoubleClick;
+    std::function<void(QMouseEvent*)> onMove;
+    std::function<void()> onResize;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QImage pixels_;
+};
+
+}  // namespace mukur3
