@@ -2,7 +2,8 @@
 # Sets everything up, builds and runs every test.
 set -euo pipefail
 MUKUR3_CMAKE_ARGS=(${MUKUR3_EXTRA_CMAKE_ARGS:-})
-MUKUR3_EXTRA_PACKAGES=(pulseaudio)  # a silent sound server, so the sound tests play for real
+# A silent sound server, so the sound tests play for real; an X server and tools for the smoke test.
+MUKUR3_EXTRA_PACKAGES=(pulseaudio xvfb xdotool x11-utils imagemagick)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # A private PulseAudio server with a null sink, stopped when the tests end.
