@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
@@ -146,7 +147,7 @@ void TMainForm::buildMenu() {
         MenuSBar->setChecked(statusBar()->isVisible());
     });
     QMenu* MenuHelp = menuBar()->addMenu(QString::fromUtf8("ヘルプ(&H)"));
-    item(MenuHelp, "目次(&H)", Qt::Key_F1, [] {});
+    item(MenuHelp, "目次(&H)", Qt::Key_F1, [this] { MenuIndexClick(); });
     item(MenuHelp, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence("Ctrl+F1"), [] {});
 }
 
@@ -239,6 +240,19 @@ void TMainForm::selectGame(int kind) {
         UpdateCaption();
         engine_.newGame();
     });
+}
+
+void TMainForm::MenuIndexClick() {
+    if (!help_) {
+        help_ = new QTextBrowser(this);
+        help_->setWindowFlag(Qt::Window);
+        help_->setWindowTitle(QString::fromUtf8("むくる ３ ヘルプ"));
+        help_->setGeometry(x() + 40, y() + 40, 640, 560);
+        help_->setSource(QUrl("qrc:/help/help.html"));
+    }
+    help_->home();  // the contents
+    help_->show();
+    help_->raise();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -75,6 +76,7 @@ class TMainForm : public QMainWindow, public Host {
     QCursor handCursor_;
     bool formReady_ = false;
     int popupPile_ = -1;
+    QTextBrowser* help_ = nullptr;
 
     QAction* MenuUndo = nullptr;
     QToolButton* UndoBtn = nullptr;
@@ -94,6 +96,7 @@ class TMainForm : public QMainWindow, public Host {
     void UpdateCaption();
     void MenuDealClick();
     void MenuUndoClick();
+    void MenuIndexClick();
     void selectGame(int kind);
     // Runs an engine operation with the input pump taking the queue.
     template <typename Operation>
