@@ -21,6 +21,10 @@ void onTerminate(int) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The fonts the texts are drawn with, where the system does not have them.
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), "IPAMincho");
     mukur3::TMainForm form;
     // A session ending or a kill closes the window the normal way, so the settings are saved.
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {

@@ -62,7 +62,8 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
     handCursor_ = loadHandCursor();
-    engine_.board.cardPoints = LoadCardNames().cardPoints;
+    const CardNames names = LoadCardNames();
+    engine_.board.cardPoints = names.cardPoints;
     UpdateCaption();
     tableBuffer_ = QImage(900, 740, QImage::Format_RGB32);
     tableBuffer_.fill(fromColorRef(0x008000));
@@ -71,6 +72,8 @@ void TMainForm::FormCreate() {
     faces_ = LoadCardSheet();
     painter_ = std::make_unique<TablePainter>(engine_, faces_, back_);
     sounds_ = std::make_unique<SoundEffects>(this);
+    popups_ = std::make_unique<CardPopups>(engine_, tableBuffer_, View, names,
+                                           [this](const QString& text) { statusPanels_[0]->setText(text); });
     engine_.start();  // seeds, clears without drawing, empties the table, lays it out
     AnimBtn->setChecked(settings_.bAnime);
     Deal3Btn->setChecked(settings_.MEKURI == 1);
@@ -372,9 +375,13 @@ void TMainForm::setCursor(Cursor cursor) {
     View->setCursor(cursor == Cursor::Hand ? handCursor_ : QCursor(Qt::ArrowCursor));
 }
 
-void TMainForm::showPopup(int, Point) {}
+void TMainForm::showPopup(int pile, Point at) {
+    popups_->ShowPopup(pile, at);
+}
 
-void TMainForm::hidePopup() {}
+void TMainForm::hidePopup() {
+    popups_->HidePopup();
+}
 
 void TMainForm::playClearSequence(int) {
     const auto answer =

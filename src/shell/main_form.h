@@ -15,6 +15,7 @@
 #include "shell/resources.h"
 #include "shell/settings_store.h"
 #include "shell/sound_effects.h"
+#include "view/card_popups.h"
 #include "view/table_painter.h"
 #include "view/table_view.h"
 
@@ -52,7 +53,7 @@ class TMainForm : public QMainWindow, public Host {
     void setCursor(Cursor cursor) override;
     void showPopup(int pile, Point at) override;
     void hidePopup() override;
-    int popupPile() override { return popupPile_; }
+    int popupPile() override { return popups_->popupPile(); }
     void playClearSequence(int finale) override;
 
   protected:
@@ -75,7 +76,7 @@ class TMainForm : public QMainWindow, public Host {
     QTimer Timer1;
     QCursor handCursor_;
     bool formReady_ = false;
-    int popupPile_ = -1;
+    std::unique_ptr<CardPopups> popups_;
     QTextBrowser* help_ = nullptr;
 
     QAction* MenuUndo = nullptr;

@@ -1,0 +1,119 @@
+#include "view/card_popups.h"
+
+#include <QPainter>
+#include <QStringDecoder>
+
+#include "shell/resources.h"
+
+namespace mukur3 {
+
+namespace {
+
+QString fromShiftJis(const std::string& bytes) {
+    QStringDecoder decoder("Shift_JIS");
+    return decoder.isValid()
+               ? decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))
+               : QString::fromLatin1(bytes.c_str());
+}
+
+const QRect kIconRect(100, 17, 16, 16);
+const char* const kMarks[4] = {" ★", " ☆", " ◆", " ◇"};
+
+}  // namespace
+
+CardPopups::CardPopups(const Engine& engine, const QImage& tableBuffer, TableView* view,
+                       const CardNames& names, std::function<void(const QString&)> setStatusText)
+    : engine_(engine),
+      tableBuffer_(tableBuffer),
+      view_(view),
+      setStatusText_(std::move(setStatusText)),
+      popupSprites_(loadBitmap(5556).convertToFormat(QImage::Format_RGB32)) {
+    for (std::size_t m = 0; m < 12; ++m) {
+        monthName_[m] = fromShiftJis(names.monthName[m]);
+        flowerName_[m] = fromShiftJis(names.flowerName[m]);
+        for (std::size_t k = 0; k < 4; ++k)
+            cardName_[m][k] = fromShiftJis(names.cardName[m][k]);
+    }
+    SetupPopups();
+}
+
+void CardPopups::SetupPopups() {
+    switch (engine_.settings.POPUP) {
+        case 1:
+            popupSize_ = {50, 20};
+            popupCanvasRect_ = {0, 0, 50, 20};
+            popupMaskRect_ = {0, 40, 50, 20};
+            popupFaceRectEven_ = {50, 40, 50, 20};
+            popupFaceRectOdd_ = {100, 40, 50, 20};
+            break;
+        case 2:
+            popupSize_ = {125, 40};
+            popupCanvasRect_ = {0, 0, 125, 40};
+            popupMaskRect_ = {125, 0, 125, 40};
+            popupFaceRectEven_ = {250, 0, 125, 40};
+            popupFaceRectOdd_ = popupFaceRectEven_;
+            break;
+        default:
+            return;
+    }
+    popupPile_ = -1;
+    popupRect_ = {};
+}
+
+void CardPopups::ShowPopup(int pile, Point at) {
+    const int mode = engine_.settings.POPUP;
+    if (mode == 0) return;
+    if (pile <= 0) return HidePopup();
+    const Board& board = engine_.board;
+    const int n = board.count(pile);
+    if (n < 1 || n > 48) return;
+    setStatusText_(QString("%1mai%2top%3pos").arg(n).arg(n - 1).arg(pile));
+    const Card b = board.top(pile);
+    if (!developerMode && !isFaceUp(b)) return;
+    const int k = cardInMonth(b);
+    const auto m = static_cast<std::size_t>(cardMonth(b));
+    popupRect_ = QRect(at.x, at.y - popupSize_.height(), popupSize_.width(), popupSize_.height());
+    {
+        QPainter p(&popupSprites_);
+        const QRect canvas = popupCanvasRect_;
+        p.fillRect(canvas, Qt::black);  // the table beyond its edges
+        p.drawImage(canvas.topLeft(), tableBuffer_, popupRect_);
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.drawImage(canvas.topLeft(), popupSprites_.copy(popupMaskRect_));
+        p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        p.drawImage(canvas.topLeft(), popupSprites_.copy(k % 2 ? popupFaceRectOdd_ : popupFaceRectEven_));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QFont font(QString::fromUtf8("ＭＳ ゴシック"));
+        font.setPixelSize(12);
+        p.setFont(font);
+        p.setPen(k % 2 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        const QFontMetrics metrics(font);
+        auto text = [&](int x, int y, const QString& s) {
+            p.drawText(canvas.left() + x, canvas.top() + y + metrics.ascent(), s);
+        };
+        if (mode == 1) {
+            text(10, 4, monthName_[m]);
+        } else {
+            text(10, 4, monthName_[m] + flowerName_[m]);
+            text(10, 20, cardName_[m][static_cast<std::size_t>(k)]);
+            p.drawImage(kIconRect.translated(canvas.topLeft()), popupSprites_,
+                        QRect(150 + 16 * k, 40, 16, 16));
+        }
+    }
+    QPainter v(&view_->pixels());
+    v.drawImage(popupRect_.topLeft(), popupSprites_, popupCanvasRect_);
+    v.end();
+    view_->showNow(popupRect_);
+    popupPile_ = pile;
+    setStatusText_(monthName_[m] + flowerName_[m] + QString::fromUtf8(kMarks[k]));
+}
+
+void CardPopups::HidePopup() {
+    if (engine_.settings.POPUP == 0 || popupRect_.isEmpty()) return;
+    view_->show(tableBuffer_, popupRect_);
+    popupPile_ = -1;
+    popupRect_ = {};
+    setStatusText_({});
+}
+
+}  // namespace mukur3
