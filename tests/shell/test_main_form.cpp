@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "shell/main_form.h"
+
+namespace mukur3 {
+namespace {
+
+// The window on a fresh settings store of its own, animation off so that a deal is instant.
+class MainFormTest : public ::testing::Test {
+  protected:
+    QTemporaryDir folder;
+    std::unique_ptr<TMainForm> form;
+
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").setValue("bAnime", "0");
+        form = std::make_unique<TMainForm>();
+        form->show();
+    }
+    QAction* action(const char* caption) {
+        for (QAction* a : form->findChildren<QAction*>()) {
+            if (a->text() == QString::fromUtf8(caption)) return a;
+        }
+        ADD_FAILURE() << caption;
+        return nullptr;
+    }
+    QToolButton* button(const char* caption) {
+        for (QToolButton* b : form->findChildren<QToolButton*>()) {
+            if (b->text() == caption) return b;
+        }
+        ADD_FAILURE() << caption;
+        return nullptr;
+    }
+};
+
+TEST_F(MainFormTest, OpensEmptyWithItsCaption) {
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game1 - Level:1"));
+    EXPECT_EQ(form->engine().board.totalCards(), 0);
+    EXPECT_FALSE(button("Undo")->isEnabled());
+    EXPECT_EQ(action("カードを配る(&D)")->shortcut(), QKeySequence(Qt::Key_F2));
+}
+
+TEST_F(MainFormTest, DealsTurnsTheStockAndUndoes) {
+    action("カードを配る(&D)")->trigger();
+    const Board& board = form->engine().board;
+    EXPECT_EQ(board.totalCards(), 48);
+    EXPECT_EQ(board.count(kStock), 26);
+    button("New")->click();  // the toolbar deals too
+    EXPECT_EQ(board.count(kStock), 26);
+    form->engine().clickStock();
+    EXPECT_TRUE(button("Undo")->isEnabled());
+    button("Undo")->click();
+    EXPECT_EQ(board.count(kStock), 26);
+    EXPECT_FALSE(button("Undo")->isEnabled());
+    // The table view shows the dealt cards: the first column's top card is not table green.
+    const Rect top = form->engine().CardRect(6);
+    EXPECT_NE(form->View->pixels().pixel(top.left + 30, top.top + 50), qRgb(0, 128, 0));
+}
+
+TEST_F(MainFormTest, ToolbarTogglesFollowTheirSettings) {
+    QToolButton* deal3 = button("Deal3");
+    EXPECT_FALSE(deal3->isChecked());
+    deal3->click();
+    EXPECT_EQ(form->engine().settings.MEKURI, 1);
+    EXPECT_TRUE(deal3->isChecked());
+    deal3->click();
+    EXPECT_EQ(form->engine().settings.MEKURI, 0);
+    EXPECT_FALSE(deal3->isChecked());
+    QToolButton* anim = button("Anim");
+    EXPECT_FALSE(anim->isChecked());  // stored off for these tests
+    anim->click();
+    EXPECT_TRUE(form->engine().settings.bAnime);
+    EXPECT_TRUE(anim->isChecked());
+}
+
+TEST_F(MainFormTest, GameKindMenuSwitchesAndDeals) {
+    action("Game3")->trigger();
+    EXPECT_EQ(form->engine().settings.GAME, 2);
+    EXPECT_EQ(form->engine().board.count(kStock), 20);
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game3 - Level:1"));
+}
+
+TEST_F(MainFormTest, ClosingSavesTheThirtySevenValues) {
+    form->close();
+    const QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+    EXPECT_EQ(stored.allKeys().size(), 37);
+    EXPECT_EQ(stored.value("bAnime").toString(), "0");
+}
+
+}  // namespace
+}  // namespace mukur3
