@@ -161,7 +161,10 @@ void TMainForm::buildToolBar() {
         b->setGeometry(left, 2, 64, 30);
         b->setCheckable(toggle);
         b->setFocusPolicy(Qt::NoFocus);  // keys belong to the table, never to a button
-        if (hint) b->setToolTip(QString::fromUtf8(hint));
+        if (hint) {
+            b->setToolTip(QString::fromUtf8(hint));
+            b->setStatusTip(QString::fromUtf8(hint));  // the hint shows in the first status panel
+        }
         return b;
     };
     connect(button("New", 2, "カードを配る(&D)", false), &QToolButton::clicked, this,
@@ -193,8 +196,15 @@ void TMainForm::buildStatusBar() {
     const char* captions[3] = {"*", "得点", "時間"};
     for (int i = 0; i < 3; ++i) {
         statusPanels_[i] = new QLabel(QString::fromUtf8(captions[i]), this);
-        statusBar()->addWidget(statusPanels_[i], i == 0 ? 1 : 0);
+        if (i == 0) {
+            statusBar()->addWidget(statusPanels_[i], 1);
+        } else {
+            statusBar()->addPermanentWidget(statusPanels_[i]);  // a hint never hides score or time
+        }
     }
+    // Hints of the toolbar and the menus go to the first panel, and leave it empty again.
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& message) { statusPanels_[0]->setText(message); });
     statusPanels_[1]->setFixedWidth(120);
     statusPanels_[2]->setFixedWidth(80);
 }
