@@ -43,6 +43,22 @@ QString text(bool value) {
     return value ? "1" : "0";
 }
 
+// The stored settings by name; the 8-bit ones keep the low byte of the integer read.
+template <typename T>
+struct Field {
+    const char* name;
+    T Settings::*member;
+};
+constexpr Field<std::uint8_t> kByteFields[] = {{"GAME", &Settings::GAME},
+                                               {"MEKURI", &Settings::MEKURI},
+                                               {"POPUP", &Settings::POPUP},
+                                               {"SETCARD", &Settings::SETCARD},
+                                               {"YAMA", &Settings::YAMA}};
+constexpr Field<bool> kBoolFields[] = {
+    {"bNoBack", &Settings::bNoBack},       {"bAnime", &Settings::bAnime},
+    {"bWave", &Settings::bWave},           {"bMidi", &Settings::bMidi},
+    {"bToolPanel", &Settings::bToolPanel}, {"bStatusBar", &Settings::bStatusBar}};
+
 }  // namespace
 
 DisplayValues readDisplayValues() {
@@ -69,18 +85,11 @@ QStringList SettingsStore::LoadSettings(Settings& s, HighScores& scores, WindowB
         return readBoolean(view(readText(store_, name, errors)), defaultValue);
     };
     const Settings defaults;
-    s.GAME = byte("GAME", defaults.GAME);
-    s.MEKURI = byte("MEKURI", defaults.MEKURI);
-    s.POPUP = byte("POPUP", defaults.POPUP);
-    s.SETCARD = byte("SETCARD", defaults.SETCARD);
-    s.YAMA = byte("YAMA", defaults.YAMA);
+    for (const auto& f : kByteFields)
+        s.*f.member = byte(f.name, defaults.*f.member);
     s.Level = integer("Level", defaults.Level);
-    s.bNoBack = boolean("bNoBack", defaults.bNoBack);
-    s.bAnime = boolean("bAnime", defaults.bAnime);
-    s.bWave = boolean("bWave", defaults.bWave);
-    s.bMidi = boolean("bMidi", defaults.bMidi);
-    s.bToolPanel = boolean("bToolPanel", defaults.bToolPanel);
-    s.bStatusBar = boolean("bStatusBar", defaults.bStatusBar);
+    for (const auto& f : kBoolFields)
+        s.*f.member = boolean(f.name, defaults.*f.member);
     const std::string colour = readText(store_, "BkColor", errors).value_or(colourText(defaults.BkColor));
     if (const auto value = parseColour(colour)) {
         s.BkColor = *value;
@@ -101,18 +110,11 @@ QStringList SettingsStore::LoadSettings(Settings& s, HighScores& scores, WindowB
 }
 
 void SettingsStore::SaveSettings(const Settings& s, const HighScores& scores, const WindowBounds& window) {
-    store_.setValue("GAME", text(s.GAME));
-    store_.setValue("MEKURI", text(s.MEKURI));
-    store_.setValue("POPUP", text(s.POPUP));
-    store_.setValue("SETCARD", text(s.SETCARD));
-    store_.setValue("YAMA", text(s.YAMA));
+    for (const auto& f : kByteFields)
+        store_.setValue(f.name, text(s.*f.member));
     store_.setValue("Level", text(s.Level));
-    store_.setValue("bNoBack", text(s.bNoBack));
-    store_.setValue("bAnime", text(s.bAnime));
-    store_.setValue("bWave", text(s.bWave));
-    store_.setValue("bMidi", text(s.bMidi));
-    store_.setValue("bToolPanel", text(s.bToolPanel));
-    store_.setValue("bStatusBar", text(s.bStatusBar));
+    for (const auto& f : kBoolFields)
+        store_.setValue(f.name, text(s.*f.member));
     store_.setValue("BkColor", QString::fromStdString(colourText(s.BkColor)));
     store_.setValue("X", text(window.x));
     store_.setValue("Y", text(window.y));
