@@ -58,7 +58,15 @@ TMainForm::TMainForm() {
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // Stopping the sound player runs the event loop: the table must not answer events any more.
+    View->onPress = nullptr;
+    View->onDoubleClick = nullptr;
+    View->onMove = nullptr;
+    View->onResize = nullptr;
+    Timer1.stop();
+    sounds_.reset();
+}
 
 void TMainForm::FormCreate() {
     handCursor_ = loadHandCursor();
