@@ -1,0 +1,48 @@
+// How long a full repaint of a dealt table takes, with its copy to the view: the cost of every
+// move, undo and resize.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "engine/headless_host.h"
+#include "shell/card_names.h"
+#include "view/table_painter.h"
+
+namespace {
+
+void PaintDealtTable(benchmark::State& state) {
+    using namespace mukur3;
+    Settings settings;
+    settings.GAME = static_cast<std::uint8_t>(state.range(0));
+    settings.bAnime = false;
+    HeadlessHost host;
+    Engine engine(settings, host);
+    engine.board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
+    engine.start();
+    engine.resizeView(900, 740);
+    host.setCalendarSeconds(1234);
+    engine.newGame();
+    CardFaces faces = LoadCardSheet();
+    const QImage back = loadBitmap(5557).convertToFormat(QImage::Format_RGB32);
+    const TablePainter painter(engine, faces, back);
+    QImage tableBuffer(900, 740, QImage::Format_RGB32);
+    QImage view(900, 740, QImage::Format_RGB32);
+    for (auto _ : state) {
+        painter.PaintTable(tableBuffer, {0, 0}, false);
+        QPainter(&view).drawImage(0, 0, tableBuffer);
+        benchmark::DoNotOptimize(view.constBits());
+    }
+}
+BENCHMARK(PaintDealtTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
