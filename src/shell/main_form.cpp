@@ -166,6 +166,8 @@ void TMainForm::buildToolBar() {
     auto button = [this](const char* caption, int left, const char* hint, bool toggle) {
         auto* b = new QToolButton(ToolBar);
         b->setText(caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        if (!toggle) b->setIcon(loadToolbarPicture(QString(caption).toLower()));
         b->setGeometry(left, 2, 64, 30);
         b->setCheckable(toggle);
         b->setFocusPolicy(Qt::NoFocus);  // keys belong to the table, never to a button
@@ -198,6 +200,13 @@ void TMainForm::buildToolBar() {
     BtnClose = button("Close", 0, "むくる３の終了(&X)", false);
     connect(BtnClose, &QToolButton::clicked, this, [this] { close(); });
     UndoBtn->setEnabled(false);
+    // The toggles show their state in their pictures as well as pressed.
+    for (auto [b, name] : {std::pair{AnimBtn, "anim"}, {Deal3Btn, "deal3"}, {SoundBtn, "sound"}}) {
+        QIcon icon;
+        icon.addPixmap(loadToolbarPicture(QString(name) + "_off"), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(loadToolbarPicture(QString(name) + "_on"), QIcon::Normal, QIcon::On);
+        b->setIcon(icon);
+    }
 }
 
 void TMainForm::buildStatusBar() {

@@ -67,6 +67,16 @@ QImage loadBitmap(int number) {
     return image;
 }
 
+QPixmap loadToolbarPicture(const QString& name) {
+    QImage image;
+    if (!image.loadFromData(resourceBytes("toolbar/" + name + ".bmp"), "BMP")) {
+        throw ResourceError("toolbar picture " + name.toStdString() + " does not load");
+    }
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setMask(picture.createMaskFromColor(QColor(192, 192, 192)));
+    return picture;
+}
+
 QCursor loadHandCursor() {
     const MonochromeCursor cursor = parseMonochromeCursor(bytesOf(resourceBytes("cursor/hand_cur.cur")));
     QImage image(32, 32, QImage::Format_ARGB32);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCursor>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <array>
 
@@ -28,5 +29,7 @@ void frameCardFaces(CardFaces& faces, int gameKind);
 CardNames LoadCardNames();
 QImage loadBitmap(int number);  // 5557, 5556, 1001..1006, 2220..2222, 9999
 QCursor loadHandCursor();
+// A toolbar button's picture ("new", "anim_on", ...); its silver ground is transparent.
+QPixmap loadToolbarPicture(const QString& name);
 
 }  // namespace mukur3

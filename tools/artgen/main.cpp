@@ -19,6 +19,7 @@
 #include "pictures.h"
 #include "run_encoding.h"
 #include "sounds.h"
+#include "toolbar.h"
 
 namespace artgen {
 namespace {
@@ -117,6 +118,17 @@ int run(const QString& out, const QString& sheetPath, const QString& detailPath,
     const CursorPicture cursor = drawHandCursor();
     writeFile(out + "/cursor/hand_cur.cur",
               monochromeCursor(cursor.image, cursor.hotSpot.x(), cursor.hotSpot.y()));
+    // The toggles (Anim, Deal3, Sound) carry a picture for each state.
+    const char* const toolbarNames[] = {"new", "undo", "option", "anim", "deal3", "sound", "clear", "close"};
+    for (int i = 0; i < 8; ++i) {
+        const QString name = toolbarNames[i];
+        if (i >= 3 && i <= 5) {
+            writeFile(out + "/toolbar/" + name + "_on.bmp", bmp4(drawToolbarIcon(i, true), kSheetPalette));
+            writeFile(out + "/toolbar/" + name + "_off.bmp", bmp4(drawToolbarIcon(i, false), kSheetPalette));
+        } else {
+            writeFile(out + "/toolbar/" + name + ".bmp", bmp4(drawToolbarIcon(i, true), kSheetPalette));
+        }
+    }
     for (int id = 10000; id <= 10003; ++id)
         writeFile(out + QString("/wave/%1.wav").arg(id), synthesiseSound(id));
     if (!sheetPath.isEmpty()) writeContactSheet(sheetPath, framedFaces);
