@@ -20,15 +20,6 @@
 
 namespace mukur3 {
 
-namespace {
-
-QColor fromColorRef(std::uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF),
-                  static_cast<int>(c >> 16 & 0xFF));
-}
-
-}  // namespace
-
 TMainForm::TMainForm() {
     clock_.start();
     auto* central = new QWidget(this);
@@ -74,7 +65,7 @@ void TMainForm::FormCreate() {
     engine_.board.cardPoints = names.cardPoints;
     UpdateCaption();
     tableBuffer_ = QImage(900, 740, QImage::Format_RGB32);
-    tableBuffer_.fill(fromColorRef(0x008000));
+    tableBuffer_.fill(TablePainter::tableColour(0x008000));
     overlayBuffer_ = QImage(900, 740, QImage::Format_RGB32);
     back_ = loadBitmap(5557).convertToFormat(QImage::Format_RGB32);
     faces_ = LoadCardSheet();
@@ -327,7 +318,7 @@ void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
                 painter_->drawCard(p, sr, s.card);
                 break;
             case Sprite::Kind::Fill:
-                p.fillRect(sr, fromColorRef(s.colour));
+                p.fillRect(sr, TablePainter::tableColour(s.colour));
                 break;
             case Sprite::Kind::Outline:
                 p.setPen(QPen(QColor(255, 255, 0), 2));
