@@ -3,7 +3,7 @@
 set -euo pipefail
 MUKUR3_CMAKE_ARGS=(${MUKUR3_EXTRA_CMAKE_ARGS:-})
 # A silent sound server, so the sound tests play for real; an X server and tools for the smoke test.
-MUKUR3_EXTRA_PACKAGES=(pulseaudio xvfb xdotool x11-utils imagemagick)
+MUKUR3_EXTRA_PACKAGES=(pulseaudio xvfb xdotool x11-utils imagemagick faketime)
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # A private PulseAudio server with a null sink, stopped when the tests end.

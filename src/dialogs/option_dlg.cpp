@@ -1,0 +1,409 @@
+#include "dialogs/option_dlg.h"
+
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <utility>
+
+#include "shell/resource_error.h"
+#include "shell/resources.h"
+#include "view/table_painter.h"
+
+namespace mukur3 {
+
+namespace {
+
+// A picture the build should carry; without it the area stays empty.
+QImage pictureOrNothing(int number) {
+    try {
+        return loadBitmap(number);
+    } catch (const ResourceError&) {
+        return {};
+    }
+}
+
+QFont fontOf(const char* family, int pixelSize, bool bold) {
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Its title sits on the frame line, so the frame's inside starts where the positions expect it.
+QGroupBox* groupBox(const char* title, QWidget* parent) {
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    box->setStyleSheet(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; }");
+    return box;
+}
+
+// A few paint squares beside the "other colours" caption.
+QIcon paletteIcon() {
+    QPixmap pixmap(22, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const QColor colours[6] = {Qt::red, Qt::yellow, QColor(0, 160, 0), Qt::cyan, Qt::blue, Qt::magenta};
+    p.setPen(QColor(64, 64, 64));
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(1 + (i % 3) * 7, 1 + (i / 3) * 7, 6, 6);
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+std::uint32_t storedColour(const QColor& colour) {
+    return static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8 |
+           static_cast<std::uint32_t>(colour.blue()) << 16;
+}
+
+TOptionDlg::PaintArea::PaintArea(QWidget* parent, int areaTag) : QWidget(parent), tag(areaTag) {}
+
+void TOptionDlg::PaintArea::paintEvent(QPaintEvent*) {
+    if (!onPaint) return;
+    QPainter painter(this);
+    onPaint(painter);
+}
+
+void TOptionDlg::PaintArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        onClick();
+}
+
+TOptionDlg::ColourGrid::ColourGrid(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QRect TOptionDlg::ColourGrid::cellRect(int index) const {
+    const int column = index % 4, row = index / 4;
+    const int left = width() * column / 4, top = height() * row / 4;
+    return QRect(left, top, width() * (column + 1) / 4 - left, height() * (row + 1) / 4 - top);
+}
+
+void TOptionDlg::ColourGrid::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (int i = 0; i < 16; ++i) {
+        const QRect cell = cellRect(i).adjusted(2, 2, -2, -2);
+        p.fillRect(cell, TablePainter::tableColour(kColours[static_cast<std::size_t>(i)]));
+        p.setPen(palette().color(QPalette::Dark));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+    // The picked cell: a black and white double frame that shows on any colour.
+    const QRect picked = cellRect(selected_).adjusted(0, 0, -1, -1);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(picked);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(picked.adjusted(1, 1, -1, -1));
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(picked.adjusted(3, 3, -3, -3));
+    }
+}
+
+void TOptionDlg::ColourGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    for (int i = 0; i < 16; ++i) {
+        if (cellRect(i).contains(event->position().toPoint())) pick(i);
+    }
+}
+
+void TOptionDlg::ColourGrid::keyPressEvent(QKeyEvent* event) {
+    const int column = selected_ % 4, row = selected_ / 4;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            if (column > 0) pick(selected_ - 1);
+            break;
+        case Qt::Key_Right:
+            if (column < 3) pick(selected_ + 1);
+            break;
+        case Qt::Key_Up:
+            if (row > 0) pick(selected_ - 4);
+            break;
+        case Qt::Key_Down:
+            if (row < 3) pick(selected_ + 4);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void TOptionDlg::ColourGrid::pick(int index) {
+    selected_ = index;
+    update();
+    if (onChange) onChange();
+}
+
+TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString accessCode, QWidget* parent)
+    : QDialog(parent),
+      settings_(settings),
+      session_(session),
+      accessCode_(std::move(accessCode)),
+      workingColour_(settings.BkColor) {
+    setWindowTitle(QString::fromUtf8("遊び方の設定"));
+    setFont(fontOf("ＭＳ Ｐゴシック", 12, false));
+    setFixedSize(428, 319);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    for (std::size_t i = 0; i < yamaPictures_.size(); ++i)
+        yamaPictures_[i] = pictureOrNothing(1001 + static_cast<int>(i));
+    for (std::size_t i = 0; i < gamePictures_.size(); ++i)
+        gamePictures_[i] = pictureOrNothing(2220 + static_cast<int>(i));
+
+    auto place = [](auto* widget, int left, int top, int width, int height) {
+        widget->setGeometry(left, top, width, height);
+        return widget;
+    };
+    auto text = [](const char* s) { return QString::fromUtf8(s); };
+
+    // Created in tab order: OK, Cancel, then the pages.
+    OKBtn = place(new QPushButton(text("OK"), this), 271, 292, 75, 25);
+    OKBtn->setDefault(true);
+    CancelBtn = place(new QPushButton(text("ｷｬﾝｾﾙ"), this), 351, 292, 75, 25);
+    PageControl1 = place(new QTabWidget(this), 4, 4, 421, 277);
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet4 = new QWidget;
+    PageControl1->addTab(TabSheet1, text("その他"));
+    PageControl1->addTab(TabSheet2, text("ｶｰﾄﾞ"));
+    PageControl1->addTab(TabSheet3, text("背景"));
+    PageControl1->addTab(TabSheet4, text("ｹﾞｰﾑ"));
+
+    // その他: animation, sound and the stock-pile pictures.
+    IsAnimBtn = place(new QCheckBox(text("ｱﾆﾒｰｼｮﾝ"), TabSheet1), 204, 16, 97, 17);
+    IsSoundBtn = place(new QCheckBox(text("効果音"), TabSheet1), 316, 16, 81, 17);
+    GroupBox3 = place(groupBox("山札表現法", TabSheet1), 4, 44, 401, 197);
+    // The frame first, so the pictures and buttons lie above it.
+    RedShape = new QWidget(GroupBox3);
+    RedShape->setAutoFillBackground(true);
+    QPalette red = RedShape->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    RedShape->setPalette(red);
+    const QPoint boxAt[6] = {{20, 44}, {24, 128}, {152, 44}, {272, 44}, {156, 128}, {276, 128}};
+    PaintArea** boxes[6] = {&PaintBox1, &PaintBox2, &PaintBox3, &PaintBox4, &PaintBox5, &PaintBox6};
+    for (int i = 0; i < 6; ++i) {
+        PaintArea* box = place(new PaintArea(GroupBox3, i + 1), boxAt[i].x(), boxAt[i].y(), 100, 60);
+        box->onPaint = [this, box](QPainter& p) { YamaBoxPaint(*box, p); };
+        box->onClick = [this, box] { YamaBmpClick(box->tag); };
+        *boxes[i] = box;
+    }
+    const QRect buttonAt[6] = {{17, 20, 113, 17},  {22, 112, 113, 17},  {148, 20, 113, 17},
+                               {267, 28, 113, 17}, {154, 108, 113, 17}, {272, 112, 113, 17}};
+    QRadioButton** yamaRadios[6] = {&RadioButton1, &RadioButton2, &RadioButton3,
+                                    &RadioButton4, &RadioButton5, &RadioButton6};
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QRadioButton(QString("RadioButton%1").arg(i + 1), GroupBox3);
+        button->setGeometry(buttonAt[i]);
+        connect(button, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) YamaBtnClic();
+        });
+        *yamaRadios[i] = button;
+    }
+
+    // ｶｰﾄﾞ: popups, one or three from the stock, the pairing rule.
+    GroupBox2 = place(groupBox("ｶｰﾄﾞの種類の表示", TabSheet2), 20, 17, 129, 128);
+    NoHintBtn = place(new QRadioButton(text("なし"), GroupBox2), 16, 28, 105, 17);
+    TukiHintBtn = place(new QRadioButton(text("月のみ"), GroupBox2), 16, 62, 105, 17);
+    AllHintBtn = place(new QRadioButton(text("詳しく"), GroupBox2), 16, 96, 105, 17);
+    GroupBox1 = place(groupBox("ｶｰﾄﾞのめくり方", TabSheet2), 184, 17, 133, 96);
+    Deal1Btn = place(new QRadioButton(text("1枚ずつ"), GroupBox1), 20, 28, 105, 17);
+    Deal3Btn = place(new QRadioButton(text("3枚ずつ"), GroupBox1), 20, 60, 105, 17);
+    GroupBox6 = place(groupBox("そろえ方 (Game2; Game3)", TabSheet2), 184, 136, 189, 97);
+    Set13 = place(new QRadioButton(text("足して１３"), GroupBox6), 24, 32, 113, 17);
+    Set13->setToolTip(text("（例）  1月+12月"));
+    SetSame = place(new QRadioButton(text("同じ月"), GroupBox6), 24, 64, 113, 17);
+
+    // 背景: the table colour, or none.
+    Sample = place(new PaintArea(TabSheet3, 0), 32, 28, 180, 180);
+    Sample->onPaint = [this](QPainter& p) { SamplePaint(p); };
+    ColorGrid1 = place(new ColourGrid(TabSheet3), 248, 28, 148, 136);
+    ColorGrid1->onChange = [this] { ColorGrid1Change(); };
+    ColDlgBtn = place(new QToolButton(TabSheet3), 252, 180, 141, 29);
+    ColDlgBtn->setText(text("他の色"));
+    ColDlgBtn->setIcon(paletteIcon());
+    ColDlgBtn->setIconSize(QSize(22, 16));
+    ColDlgBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ColDlgBtn->setAutoRaise(true);
+    // The rounded display face is rarely installed: a heavy gothic stands in.
+    QFont roundFace = fontOf("ＤＦまるもじ体W9", 16, true);
+    roundFace.setFamilies({roundFace.family(), text("ＭＳ Ｐゴシック")});
+    ColDlgBtn->setFont(roundFace);
+    QPalette black = ColDlgBtn->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    ColDlgBtn->setPalette(black);
+    connect(ColDlgBtn, &QToolButton::clicked, this, &TOptionDlg::ColDlgBtnClick);
+    CheckNoBack = place(new QCheckBox(text("なし"), TabSheet3), 272, 224, 97, 17);
+
+    // ｹﾞｰﾑ: level, game kind and the developer's entry.
+    GroupBox4 = place(groupBox("難易度", TabSheet4), 16, 16, 121, 201);
+    const char* levelCaptions[7] = {"A  やさし", "B   ↓", "C   ↓", "D   ↓", "E   ↓", "F   ↓", "G  むず"};
+    QRadioButton** levels[7] = {&LevelBtn1, &LevelBtn2, &LevelBtn3, &LevelBtn4,
+                                &LevelBtn5, &LevelBtn6, &LevelBtn7};
+    for (int i = 0; i < 7; ++i)
+        *levels[i] = place(new QRadioButton(text(levelCaptions[i]), GroupBox4), 28, 16 + 26 * i, 70, 17);
+    Label1 = new QLabel(text("場札の数が違う"), TabSheet4);
+    Label1->move(40, 228);
+    Label1->adjustSize();
+    Label1->setEnabled(false);
+    GroupBox5 = place(groupBox("種類", TabSheet4), 152, 12, 245, 177);
+    const QFont kindFont = fontOf("Arial", 15, true);
+    GameKindBtn1 = place(new QRadioButton("Game1", GroupBox5), 8, 24, 77, 17);
+    GameKindBtn2 = place(new QRadioButton("Game2", GroupBox5), 84, 24, 77, 17);
+    GameKindBtn3 = place(new QRadioButton("Game3", GroupBox5), 160, 24, 77, 17);
+    for (QRadioButton* kind : {GameKindBtn1, GameKindBtn2, GameKindBtn3})
+        kind->setFont(kindFont);
+    connect(GameKindBtn1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) GameKindBtn1Click();
+    });
+    connect(GameKindBtn2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) GameKindBtn2Click();
+    });
+    connect(GameKindBtn3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) GameKindBtn3Click();
+    });
+    GameSample = place(new PaintArea(GroupBox5, 0), 40, 60, 160, 100);
+    GameSample->onPaint = [this](QPainter& p) { GameSamplePaint(p); };
+    Password = place(new QLineEdit(TabSheet4), 188, 216, 181, 20);
+    Password->setEchoMode(QLineEdit::Password);
+    Password->setFont(fontOf("ＭＳ 明朝", 16, true));
+    Password->setStyleSheet("QLineEdit { color: #800080; lineedit-password-character: 42; }");
+
+    connect(OKBtn, &QPushButton::clicked, this, &TOptionDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+    const int page = session_.rememberedPage;
+    PageControl1->setCurrentIndex(page >= 0 && page <= 2 ? page : 3);
+
+    // Centred on the screen the parent is on.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+std::array<TOptionDlg::PaintArea*, 6> TOptionDlg::yamaBoxes() const {
+    return {PaintBox1, PaintBox2, PaintBox3, PaintBox4, PaintBox5, PaintBox6};
+}
+
+std::array<QRadioButton*, 6> TOptionDlg::yamaButtons() const {
+    return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
+}
+
+std::array<QRadioButton*, 7> TOptionDlg::levelButtons() const {
+    return {LevelBtn1, LevelBtn2, LevelBtn3, LevelBtn4, LevelBtn5, LevelBtn6, LevelBtn7};
+}
+
+void TOptionDlg::FormCreate() {
+    (settings_.MEKURI == 1 ? Deal3Btn : Deal1Btn)->setChecked(true);
+    (settings_.POPUP == 2 ? AllHintBtn : settings_.POPUP == 1 ? TukiHintBtn : NoHintBtn)->setChecked(true);
+    (settings_.SETCARD != 0 ? Set13 : SetSame)->setChecked(true);
+    IsAnimBtn->setChecked(settings_.bAnime);
+    IsSoundBtn->setChecked(settings_.bWave);
+    // Style 1 and anything unknown show as the second picture.
+    const int yama = settings_.YAMA;
+    yamaButtons()[static_cast<std::size_t>(yama <= 5 && yama != 1 ? yama : 1)]->setChecked(true);
+    YamaBtnClic();
+    const int level = settings_.Level;
+    levelButtons()[static_cast<std::size_t>(level >= 1 && level <= 6 ? level : 0)]->setChecked(true);
+    const int kind = gameKind(settings_);
+    (kind == 1 ? GameKindBtn2 : kind == 2 ? GameKindBtn3 : GameKindBtn1)->setChecked(true);
+    GameSample->tag = kind;
+    CheckNoBack->setChecked(settings_.bNoBack);
+    workingColour_ = settings_.BkColor;
+    Password->clear();
+}
+
+void TOptionDlg::OKBtnClick() {
+    settings_.MEKURI = Deal3Btn->isChecked() ? 1 : 0;
+    settings_.POPUP = AllHintBtn->isChecked() ? 2 : TukiHintBtn->isChecked() ? 1 : 0;
+    settings_.SETCARD = SetSame->isChecked() ? 0 : 1;
+    settings_.bAnime = IsAnimBtn->isChecked();
+    settings_.bWave = IsSoundBtn->isChecked();
+    settings_.YAMA = 1;
+    const std::pair<QRadioButton*, int> yamaOf[5] = {
+        {RadioButton1, 0}, {RadioButton3, 2}, {RadioButton4, 3}, {RadioButton5, 4}, {RadioButton6, 5}};
+    for (const auto& [button, yama] : yamaOf) {
+        if (button->isChecked()) {
+            settings_.YAMA = static_cast<std::uint8_t>(yama);
+            break;
+        }
+    }
+    settings_.Level = 0;
+    const auto levels = levelButtons();
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        if (levels[i]->isChecked()) {
+            settings_.Level = static_cast<std::int32_t>(i);
+            break;
+        }
+    }
+    settings_.GAME = GameKindBtn2->isChecked() ? 1 : GameKindBtn3->isChecked() ? 2 : 0;
+    settings_.BkColor = workingColour_;
+    settings_.bNoBack = CheckNoBack->isChecked();
+    session_.developerLock = Password->text() != accessCode_;
+    const int page = PageControl1->currentIndex();
+    session_.rememberedPage = page >= 0 && page <= 2 ? page : 3;
+    accept();
+}
+
+void TOptionDlg::YamaBmpClick(int tag) {
+    yamaButtons()[static_cast<std::size_t>(tag - 1)]->setChecked(true);
+}
+
+void TOptionDlg::YamaBtnClic() {
+    const auto buttons = yamaButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]->isChecked()) continue;
+        const QWidget* box = yamaBoxes()[i];
+        RedShape->setGeometry(box->x() - 2, box->y() - 2, 104, 64);
+    }
+}
+
+void TOptionDlg::YamaBoxPaint(const PaintArea& box, QPainter& painter) const {
+    const QImage& picture = yamaPictures_[static_cast<std::size_t>(box.tag - 1)];
+    if (!picture.isNull()) painter.drawImage(0, 0, picture);
+}
+
+void TOptionDlg::ColorGrid1Change() {
+    workingColour_ = ColorGrid1->selectedColour();
+    Sample->update();
+}
+
+void TOptionDlg::ColDlgBtnClick() {
+    const QColor chosen = QColorDialog::getColor(TablePainter::tableColour(workingColour_), this);
+    if (!chosen.isValid()) return;
+    workingColour_ = storedColour(chosen);
+    Sample->update();
+}
+
+void TOptionDlg::SamplePaint(QPainter& painter) const {
+    painter.fillRect(0, 0, 180, 180, TablePainter::tableColour(workingColour_));
+}
+
+void TOptionDlg::GameSamplePaint(QPainter& painter) const {
+    const QImage& picture = gamePictures_[static_cast<std::size_t>(GameSample->tag)];
+    if (!picture.isNull()) painter.drawImage(0, 0, picture);
+}
+
+void TOptionDlg::GameKindBtn1Click() {
+    showGameSample(0);
+}
+void TOptionDlg::GameKindBtn2Click() {
+    showGameSample(1);
+}
+void TOptionDlg::GameKindBtn3Click() {
+    showGameSample(2);
+}
+
+void TOptionDlg::showGameSample(int tag) {
+    GameSample->tag = tag;
+    GameSample->repaint();
+}
+
+}  // namespace mukur3

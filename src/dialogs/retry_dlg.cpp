@@ -1,0 +1,58 @@
+#include "dialogs/retry_dlg.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include "shell/resource_error.h"
+#include "shell/resources.h"
+
+namespace mukur3 {
+
+TRetryDlg::TRetryDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("クリア"));
+    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(305, 111);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(4, 4, 297, 73);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(52, 24, 32, 32);
+    try {
+        Image1->setPixmap(loadToolbarPicture(QStringLiteral("retry")));
+    } catch (const ResourceError&) {
+        // Without its picture the question still stands.
+    }
+
+    Label1 = new QLabel(QString::fromUtf8("もう一度？"), this);
+    QFont question = font;
+    question.setPixelSize(16);
+    question.setBold(true);
+    Label1->setFont(question);
+    Label1->move(124, 36);
+    Label1->adjustSize();
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton),
+                              QString::fromUtf8("はい(&Y)"), this);
+    BitBtn1->setGeometry(72, 84, 77, 23);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { done(kYes); });
+
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton),
+                              QString::fromUtf8("いいえ(&N)"), this);
+    BitBtn2->setGeometry(160, 84, 77, 23);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(kNo); });
+    BitBtn1->setFocus();
+
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+}  // namespace mukur3

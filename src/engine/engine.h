@@ -76,7 +76,7 @@ class Engine {
     void NudgePointer(int dx, int dy);
     int NextPile(int pile) const;
     int PrevPile(int pile) const;
-    int pileUnder(Point p) const;  // −1 when no pile's spot holds p
+    int pileUnder(Point p) const;  // −1 when neither a pile's spot nor its cards hold p
 
     const GameRules& rules() const { return rulesFor(gameKind(settings)); }
     // The multiplier that scores an event now.

@@ -13,6 +13,7 @@ namespace mukur3 {
 
 // Windows virtual-key codes, which the key tables are written in.
 enum class Key : int {
+    Other = 0,  // a key no table names: it only breaks off a finale
     Backspace = 8,
     Enter = 13,
     Escape = 27,

@@ -97,9 +97,12 @@ void Engine::ViewMouseMove(int x, int y) {
 }
 
 int Engine::pileUnder(Point p) const {
-    // Over every pile of the kind, the one drawn on top first where spots overlap.
+    // Over every pile of the kind, the one drawn on top first where piles overlap. A pile reaches as
+    // far as its cards: the top card of a long column lies below the column's spot, and the keys
+    // must be able to take it.
     for (int pile : rules().pileOrder() | std::views::reverse) {
-        if (layout.pile(pile).contains(p)) return pile;
+        if (layout.pile(pile).contains(p) || (!board.empty(pile) && PileExtent(pile).contains(p)))
+            return pile;
     }
     return -1;
 }

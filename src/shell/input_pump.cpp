@@ -48,6 +48,7 @@ void InputPump::enter() {
 
 void InputPump::leave() {
     if (--depth_ > 0) return;
+    suspended_ = false;
     QCoreApplication::instance()->removeEventFilter(this);
     // Keys pressed during an animation are handled after it ends; mouse messages are spent.
     for (const Queued& q : queue_) {
@@ -56,6 +57,18 @@ void InputPump::leave() {
         }
     }
     queue_.clear();
+}
+
+void InputPump::suspend() {
+    if (depth_ == 0 || suspended_) return;
+    suspended_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void InputPump::resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool InputPump::eventFilter(QObject*, QEvent* event) {
@@ -79,11 +92,9 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
         }
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (const auto code = keyCode(key->key(), key->modifiers())) {
-                queue_.push_back({{InputEvent::Kind::KeyDown, MouseButton::Left, {}, *code},
-                                  key->key(),
-                                  key->modifiers()});
-            }
+            const Key code = keyCode(key->key(), key->modifiers()).value_or(Key::Other);
+            queue_.push_back(
+                {{InputEvent::Kind::KeyDown, MouseButton::Left, {}, code}, key->key(), key->modifiers()});
             return true;
         }
         // Menu short-cuts would take keys such as F2 before the loop sees them.

@@ -32,9 +32,22 @@ class InputPump : public QObject {
         InputPump& pump_;
     };
 
+    // While a modal dialog runs inside a loop (RAII): input goes to the dialog as usual, and the
+    // window's timer is served again.
+    class Suspension {
+      public:
+        explicit Suspension(InputPump& pump) : pump_(pump) { pump_.suspend(); }
+        ~Suspension() { pump_.resume(); }
+        Suspension(const Suspension&) = delete;
+        Suspension& operator=(const Suspension&) = delete;
+
+      private:
+        InputPump& pump_;
+    };
+
     std::optional<InputEvent> pollInput(InputFilter filter);
     InputEvent waitInput(InputFilter filter);
-    bool active() const { return depth_ > 0; }
+    bool active() const { return depth_ > 0 && !suspended_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,9 +62,12 @@ class InputPump : public QObject {
     QWidget* window_;
     std::deque<Queued> queue_;
     int depth_ = 0;
+    bool suspended_ = false;
 
     void enter();
     void leave();
+    void suspend();
+    void resume();
     std::optional<InputEvent> take(InputFilter filter);
 };
 

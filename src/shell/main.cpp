@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
+#include "dialogs/logo.h"
 #include "shell/main_form.h"
 
 namespace {
@@ -25,7 +26,13 @@ int main(int argc, char** argv) {
     QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
     QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
     QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), "IPAMincho");
+    // The splash shows while the window is built, and for two seconds after.
+    auto* logo = new mukur3::TLogo;
+    logo->show();
+    logo->repaint();
+    QApplication::processEvents();
     mukur3::TMainForm form;
+    form.splashForm = logo;
     // A session ending or a kill closes the window the normal way, so the settings are saved.
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
         auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &form);
@@ -38,5 +45,6 @@ int main(int argc, char** argv) {
             std::signal(signal, onTerminate);
     }
     form.show();
+    logo->raise();  // over the window until the first tick of its timer
     return QApplication::exec();
 }

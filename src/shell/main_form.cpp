@@ -15,13 +15,19 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "dialogs/about_box.h"
+#include "dialogs/clear_sequence.h"
+#include "dialogs/hi_score.h"
+#include "dialogs/retry_dlg.h"
 #include "engine/score.h"
 #include "shell/card_names.h"
+#include "shell/locale_text.h"
 
 namespace mukur3 {
 
 TMainForm::TMainForm() {
     clock_.start();
+    setWindowIcon(QIcon(loadToolbarPicture("program")));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,11 +42,15 @@ TMainForm::TMainForm() {
     buildMenu();
     buildToolBar();
     buildStatusBar();
-    setMinimumSize(585, 420);
-    setMaximumSize(900, 740);
+    applySizeLimits();
+    // Coming back to the game shows the table again at once.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) View->update();
+    });
 
     WindowBounds window;
     const QStringList errors = store_.LoadSettings(settings_, scores_, window);
+    displayValues_ = readDisplayValues();
     for (const QString& error : errors)
         QMessageBox::critical(this, QString::fromUtf8(kWindowTitle), error);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -128,11 +138,11 @@ void TMainForm::buildMenu() {
     item(MenuGame, "カードを配る(&D)", Qt::Key_F2, [this] { MenuDealClick(); });
     MenuUndo = item(MenuGame, "元に戻す(&U)", Qt::Key_F5, [this] { MenuUndoClick(); });
     MenuGame->addSeparator();
-    item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [] {});
+    item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [this] { MenuScoreClick(); });
     MenuGame->addSeparator();
     item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
     QMenu* KO1 = menuBar()->addMenu(QString::fromUtf8("オプション(&O)"));
-    item(KO1, "遊び方の設定(&S)...", Qt::Key_F3, [] {});
+    item(KO1, "遊び方の設定(&S)...", Qt::Key_F3, [this] { MenuOptionClick(); });
     QMenu* MenuView = menuBar()->addMenu(QString::fromUtf8("表示(&V)"));
     QAction* MenuTBar = item(MenuView, "ﾂｰﾙﾊﾞｰ(&T)", QKeySequence("Ctrl+T"), [this] {
         ToolBar->setVisible(!ToolBar->isVisible());
@@ -150,7 +160,7 @@ void TMainForm::buildMenu() {
     });
     QMenu* MenuHelp = menuBar()->addMenu(QString::fromUtf8("ヘルプ(&H)"));
     item(MenuHelp, "目次(&H)", Qt::Key_F1, [this] { MenuIndexClick(); });
-    item(MenuHelp, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence("Ctrl+F1"), [] {});
+    item(MenuHelp, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence("Ctrl+F1"), [this] { MenuAboutClick(); });
 }
 
 void TMainForm::buildToolBar() {
@@ -172,7 +182,8 @@ void TMainForm::buildToolBar() {
             [this] { MenuDealClick(); });
     UndoBtn = button("Undo", 66, "元に戻す(&U)", false);
     connect(UndoBtn, &QToolButton::clicked, this, [this] { MenuUndoClick(); });
-    button("Option", 130, "遊び方の設定(&S)...", false);
+    connect(button("Option", 130, "遊び方の設定(&S)...", false), &QToolButton::clicked, this,
+            [this] { MenuOptionClick(); });
     AnimBtn = button("Anim", 194, nullptr, true);
     connect(AnimBtn, &QToolButton::clicked, this, [this] {
         settings_.bAnime = !settings_.bAnime;
@@ -188,6 +199,9 @@ void TMainForm::buildToolBar() {
         settings_.bWave = !settings_.bWave;
         SoundBtn->setChecked(settings_.bWave);
     });
+    ClearBtn = button("Clear", 398, "<<< クリア  >>>", false);
+    ClearBtn->hide();  // developer mode only
+    connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
     BtnClose = button("Close", 0, "むくる３の終了(&X)", false);
     connect(BtnClose, &QToolButton::clicked, this, [this] { close(); });
     UndoBtn->setEnabled(false);
@@ -217,6 +231,23 @@ void TMainForm::buildStatusBar() {
     statusPanels_[2]->setFixedWidth(80);
 }
 
+void TMainForm::applySizeLimits() {
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize(QSize(585, 420) - frame);
+    setMaximumSize(QSize(900, 740) - frame);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    applySizeLimits();  // the frame is known once the window manager has placed the window
+    FormResize();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    applySizeLimits();
+}
+
 void TMainForm::FormResize() {
     if (!formReady_) return;
     const int w = View->width();
@@ -230,7 +261,10 @@ void TMainForm::FormResize() {
 }
 
 void TMainForm::Timer1Timer() {
-    Timer1.setInterval(500);
+    if (splashForm) {
+        delete splashForm;
+        Timer1.setInterval(500);
+    }
     if (pump_->active()) return;  // a loop of the engine runs
     engine_.timerTick();
 }
@@ -261,6 +295,38 @@ void TMainForm::selectGame(int kind) {
         UpdateCaption();
         engine_.newGame();
     });
+}
+
+void TMainForm::MenuScoreClick() {
+    if (pump_->active()) return;
+    THiScore dialog(
+        scores_, [this] { store_.saveHighScores(scores_); }, this);
+    dialog.exec();
+}
+
+void TMainForm::MenuOptionClick() {
+    if (pump_->active()) return;
+    TOptionDlg dialog(settings_, session_, store_.developerCode(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    popups_->developerMode = !session_.developerLock;
+    popups_->SetupPopups();
+    UpdateCaption();
+    ClearBtn->setVisible(!session_.developerLock);
+    run([&] {
+        engine_.SelectGameKind(settings_.GAME);
+        engine_.newGame();
+    });
+}
+
+void TMainForm::MenuAboutClick() {
+    TAboutBox dialog(displayValues_, this);
+    dialog.exec();
+}
+
+void TMainForm::ClearBtnClick() {
+    if (session_.developerLock) return;
+    run([&] { playClearSequence(finaleIndex); });
+    finaleIndex = (finaleIndex + 1) % 6;
 }
 
 void TMainForm::MenuIndexClick() {
@@ -381,8 +447,7 @@ void TMainForm::showScore(std::int32_t score) {
 
 void TMainForm::showElapsed(double days) {
     const int ms = static_cast<int>(std::lround(days * 86'400'000.0));
-    statusPanels_[2]->setText(
-        QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86'399'999)).toString("H:mm:ss"));
+    statusPanels_[2]->setText(longTimeText(QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86'399'999))));
 }
 
 void TMainForm::setUndoEnabled(bool enabled) {
@@ -401,15 +466,26 @@ void TMainForm::hidePopup() {
     popups_->HidePopup();
 }
 
-void TMainForm::playClearSequence(int) {
-    const auto answer =
-        QMessageBox::question(this, QString::fromUtf8("クリア"), QString::fromUtf8("もう一度？"));
-    engine_.clearBoard(false);
-    engine_.board.pileCount[kStock] = 0;
-    engine_.board.pileCount[kWaste] = 0;
-    if (answer == QMessageBox::Yes) engine_.newGame();
-    paintTable(false);
-    showArea(engine_.layout.viewRect);
+void TMainForm::playClearSequence(int finale) {
+    FinaleStage stage{engine_,
+                      *this,
+                      View->pixels(),
+                      tableBuffer_,
+                      overlayBuffer_,
+                      [this](const QRect& area) { View->showNow(area); },
+                      [this](QPainter& p, const QRect& r, int k, int m) { painter_->DrawCard(p, r, k, m); }};
+    const ClearSequenceHooks hooks{[this](const QString& text) {
+                                       statusPanels_[0]->setText(text);
+                                       statusPanels_[0]->repaint();
+                                   },
+                                   [this] { store_.saveHighScores(scores_); },
+                                   [] { return dayCount(QDateTime::currentDateTime()); },
+                                   [this] {
+                                       const InputPump::Suspension suspension(*pump_);
+                                       TRetryDlg dialog(this);
+                                       return dialog.exec();
+                                   }};
+    mukur3::playClearSequence(stage, scores_, hooks, finale);
 }
 
 }  // namespace mukur3

@@ -5,11 +5,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
 
+#include "dialogs/option_dlg.h"
 #include "engine/engine.h"
 #include "shell/input_pump.h"
 #include "shell/resources.h"
@@ -28,6 +30,8 @@ class TMainForm : public QMainWindow, public Host {
 
     Engine& engine() { return engine_; }
     TableView* View = nullptr;
+    // The splash while it lives; the first tick of the timer closes it.
+    QPointer<QWidget> splashForm;
 
     // Host.
     void paintTable(bool stockOnly) override;
@@ -58,6 +62,8 @@ class TMainForm : public QMainWindow, public Host {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -78,12 +84,16 @@ class TMainForm : public QMainWindow, public Host {
     bool formReady_ = false;
     std::unique_ptr<CardPopups> popups_;
     QTextBrowser* help_ = nullptr;
+    OptionSession session_;  // the options dialog's page and developer mode, for this run
+    int finaleIndex = 0;     // the finale the developer's Clear button plays next
+    DisplayValues displayValues_;
 
     QAction* MenuUndo = nullptr;
     QToolButton* UndoBtn = nullptr;
     QToolButton* AnimBtn = nullptr;
     QToolButton* Deal3Btn = nullptr;
     QToolButton* SoundBtn = nullptr;
+    QToolButton* ClearBtn = nullptr;
     QToolButton* BtnClose = nullptr;
     QWidget* ToolBar = nullptr;
     QLabel* statusPanels_[3] = {};
@@ -91,6 +101,8 @@ class TMainForm : public QMainWindow, public Host {
     void buildMenu();
     void buildToolBar();
     void buildStatusBar();
+    // The size limits hold for the whole window, frame included.
+    void applySizeLimits();
     void FormCreate();
     void FormResize();
     void Timer1Timer();
@@ -98,6 +110,10 @@ class TMainForm : public QMainWindow, public Host {
     void MenuDealClick();
     void MenuUndoClick();
     void MenuIndexClick();
+    void MenuScoreClick();
+    void MenuOptionClick();
+    void MenuAboutClick();
+    void ClearBtnClick();
     void selectGame(int kind);
     // Runs an engine operation with the input pump taking the queue.
     template <typename Operation>

@@ -132,4 +132,10 @@ void SettingsStore::saveHighScores(const HighScores& scores) {
     store_.sync();
 }
 
+QString SettingsStore::developerCode() {
+    QStringList ignored;  // a value of the wrong type leaves the default in force
+    const auto code = readText(store_, "DevCode", ignored);
+    return code ? QString::fromStdString(*code) : QStringLiteral("HOTARUBI");
+}
+
 }  // namespace mukur3

@@ -29,6 +29,9 @@ class SettingsStore {
     void SaveSettings(const Settings& settings, const HighScores& scores, const WindowBounds& window);
     // The 20 high-score values alone, as soon as the table changes.
     void saveHighScores(const HighScores& scores);
+    // The code that turns developer mode on in the options dialog: "DevCode", which the program
+    // never writes, else a default. Never shown or logged.
+    QString developerCode();
 
   private:
     QSettings store_;

@@ -165,4 +165,15 @@ void sortHighScores(HighScores& scores) {
     }
 }
 
+bool insertHighScore(HighScores& scores, std::int32_t score, double now) {
+    const auto place = std::ranges::find_if(scores.hiScore, [score](std::int32_t s) { return s < score; });
+    if (place == scores.hiScore.end()) return false;
+    const std::ptrdiff_t i = place - scores.hiScore.begin();
+    std::shift_right(place, scores.hiScore.end(), 1);
+    std::shift_right(scores.hiDate.begin() + i, scores.hiDate.end(), 1);
+    *place = score;
+    scores.hiDate[static_cast<std::size_t>(i)] = now;
+    return true;
+}
+
 }  // namespace mukur3

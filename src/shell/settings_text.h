@@ -46,5 +46,8 @@ struct HighScores {
 
 // A selection sort: the first of equal greatest scores moves up, its date with it.
 void sortHighScores(HighScores& scores);
+// Enters `score` dated `now` below any equal scores; the entry in place 10 drops out. False when the
+// score is not higher than any place, so it is not entered.
+bool insertHighScore(HighScores& scores, std::int32_t score, double now);
 
 }  // namespace mukur3

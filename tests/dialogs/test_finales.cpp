@@ -1,0 +1,266 @@
+// The finales and the clear sequence, played on the headless host's virtual clock. Cards are drawn
+// as plain blocks of a colour of their own, so a picture tells exactly which card lies where.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <vector>
+
+#include "dialogs/clear_sequence.h"
+#include "dialogs/finales.h"
+#include "engine/headless_host.h"
+
+namespace mukur3 {
+namespace {
+
+constexpr QRgb kTable = 0xFF008000;
+constexpr QRgb kBack = 0xFF404040;
+
+QRgb cardColour(int cardInMonth, int month) {
+    if (month < 0 || month > 11 || cardInMonth < 0 || cardInMonth > 3) return kBack;
+    return qRgb(20 * month + 10, 60 * cardInMonth + 10, 200);
+}
+
+class FinaleTest : public ::testing::Test {
+  protected:
+    Settings settings;
+    HeadlessHost host;
+    Engine engine{settings, host};
+    QImage table{900, 740, QImage::Format_RGB32};
+    QImage view;
+    QImage overlay{900, 740, QImage::Format_RGB32};
+    int presents = 0;
+    FinaleStage stage{engine,
+                      host,
+                      view,
+                      table,
+                      overlay,
+                      [this](const QRect&) { ++presents; },
+                      [](QPainter& p, const QRect& r, int k, int m) { p.fillRect(r, cardColour(k, m)); }};
+
+    // An empty table of w × h; the score's factor is 1, so bonus points count as they are.
+    void setTable(int w, int h) {
+        table.fill(kTable);
+        view = QImage(w, h, QImage::Format_RGB32);
+        view.fill(kTable);
+        engine.random.seed(20261212);
+        engine.resizeView(w, h);
+        engine.board.startTime = 0.0;
+        engine.board.currentTime = 0.5;
+        engine.board.score = 0;
+    }
+
+    void queueMoves(int n) {
+        for (int i = 0; i < n; ++i)
+            host.queueInput({InputEvent::Kind::MouseMove, MouseButton::Left, {5, 5}, Key::Enter});
+    }
+    void queueKey() { host.queueInput({InputEvent::Kind::KeyDown, MouseButton::Left, {}, Key::Other}); }
+
+    void play(int finale, int w, int h) { Finales(stage).play(finale, w, h, (w - 60) / 11, (h - 100) / 3); }
+
+    // Whether the grid cell of card (m, k) shows that card, judged by its inner pixels.
+    static bool shows(const QImage& image, int w, int h, int m, int k, int rowShift = 0) {
+        const int colStep = (w - 60) / 11;
+        const int rowStep = (h - 100) / 3 - rowShift;
+        for (const QPoint at : {QPoint(3, 3), QPoint(24, 50), QPoint(44, 96)}) {  // left of the next column
+            if (image.pixel(QPoint(m * colStep, k * rowStep) + at) != cardColour(k, m)) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(FinaleTest, EachFinalePlayedToTheEndAddsItsBonusAndReleasesTheMouse) {
+    struct Case {
+        int finale;
+        int w, h;
+        int bonus;
+    };
+    for (const Case c : {Case{0, 585, 400, 6600}, Case{1, 585, 400, 6600}, Case{2, 585, 400, 11400},
+                         Case{3, 585, 400, 6600}, Case{4, 585, 400, 6600}, Case{5, 600, 480, 7920},
+                         // Only small tables have room for the billiards: the others bounce.
+                         Case{5, 601, 400, 6600}, Case{5, 600, 481, 6600}, Case{7, 585, 400, 6600}}) {
+        SCOPED_TRACE(testing::Message() << "finale " << c.finale << " on " << c.w << "x" << c.h);
+        setTable(c.w, c.h);
+        play(c.finale, c.w, c.h);
+        EXPECT_EQ(engine.board.score, c.bonus);
+        EXPECT_FALSE(host.captured);
+    }
+}
+
+TEST_F(FinaleTest, TheGridFinalesLeaveEveryCardInItsCellOnTheViewAndTheTable) {
+    for (const int finale : {1, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "finale " << finale);
+        setTable(585, 463);  // rows over 120 apart: the rolling cards come 10 px closer
+        play(finale, 585, 463);
+        const int shift = finale == 1 ? 10 : 0;
+        for (int m = 0; m < 12; ++m) {
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_TRUE(shows(view, 585, 463, m, k, shift)) << m << "," << k;
+                EXPECT_TRUE(shows(table, 585, 463, m, k, shift)) << m << "," << k;
+            }
+        }
+    }
+    // The burst's last frame is the grid, but its cards never reach the table itself.
+    setTable(585, 400);
+    play(2, 585, 400);
+    EXPECT_TRUE(shows(view, 585, 400, 11, 3));
+    EXPECT_TRUE(shows(view, 585, 400, 0, 0));
+    EXPECT_EQ(table.pixel(30, 50), kTable);
+}
+
+TEST_F(FinaleTest, TheRolledCardLandsWithAShadowAndAWhiteBorder) {
+    setTable(900, 463);
+    play(1, 900, 463);
+    const int tx = 10 * 76;         // November, clear of December's card on its right
+    const int ty = 3 * (121 - 10);  // the bottom row
+    EXPECT_EQ(view.pixel(tx, ty), qRgb(255, 255, 255));
+    EXPECT_EQ(view.pixel(tx + 59, ty + 50), qRgb(255, 255, 255));
+    EXPECT_EQ(view.pixel(tx + 64, ty + 50), qRgb(0, 0, 0));   // the shadow's band on the right
+    EXPECT_EQ(view.pixel(tx + 30, ty + 104), qRgb(0, 0, 0));  // and below
+    EXPECT_EQ(view.pixel(tx + 69, ty + 50), kTable);
+    EXPECT_EQ(table.pixel(tx + 64, ty + 50), qRgb(0, 0, 0));
+}
+
+TEST_F(FinaleTest, ABreakLetsTheCardInFlightLandAndStopsTheBonus) {
+    for (const int finale : {1, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "finale " << finale);
+        setTable(585, 400);
+        queueMoves(300);  // moves are dropped; the key then breaks in the middle of the finale
+        queueKey();
+        play(finale, 585, 400);
+        EXPECT_FALSE(host.captured);
+        int landed = 0;
+        while (landed < 48 && shows(view, 585, 400, landed / 4, landed % 4))
+            ++landed;
+        ASSERT_GT(landed, 1);
+        ASSERT_LT(landed, 48);
+        for (int i = landed; i < 48; ++i)
+            EXPECT_FALSE(shows(view, 585, 400, i / 4, i % 4)) << "card " << i << " after the break";
+        const int lastMonth = (landed - 1) / 4;
+        EXPECT_EQ(engine.board.score, 100 * lastMonth * (lastMonth + 1) / 2);
+        EXPECT_EQ(host.queuedInput(), 0u);
+    }
+}
+
+TEST_F(FinaleTest, ABreakFreezesTheBouncingAndTheBilliardsAtOnce) {
+    for (const int finale : {0, 5}) {
+        SCOPED_TRACE(testing::Message() << "finale " << finale);
+        setTable(585, 400);
+        queueKey();
+        play(finale, 585, 400);
+        EXPECT_EQ(engine.board.score, 0);
+        EXPECT_EQ(presents, 0);  // not a single frame
+        EXPECT_EQ(view.pixel(300, 200), kTable);
+        EXPECT_FALSE(host.captured);
+        presents = 0;
+    }
+    // A click too; a press of another button is only taken out of the queue.
+    setTable(585, 400);
+    host.queueInput({InputEvent::Kind::MouseDown, MouseButton::Right, {5, 5}, Key::Enter});
+    host.queueInput({InputEvent::Kind::MouseDown, MouseButton::Left, {5, 5}, Key::Enter});
+    play(0, 585, 400);
+    EXPECT_EQ(presents, 1);
+}
+
+TEST_F(FinaleTest, TheBurstCannotBeBrokenAndLeavesTheQueueAlone) {
+    setTable(585, 400);
+    queueKey();
+    play(2, 585, 400);
+    EXPECT_EQ(engine.board.score, 11400);
+    EXPECT_EQ(presents, 19);
+    EXPECT_EQ(host.queuedInput(), 1u);
+}
+
+TEST_F(FinaleTest, TheBilliardsEndWithTheFourDecemberCardsInTheirSlots) {
+    setTable(600, 480);
+    play(5, 600, 480);
+    const int cx0 = (600 - 60) / 2;
+    const int cy0 = (480 - 100) / 2;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            QRgb expected = kTable;
+            for (int q = 0; q < 4; ++q) {
+                if (QRect(cx0 - 180 + 120 * q, cy0, 60, 100).contains(x, y)) expected = cardColour(q, 11);
+            }
+            ASSERT_EQ(view.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(FinaleTest, InGame1TheBouncingCardsStartFromTheFoundations) {
+    setTable(585, 400);
+    std::vector<QRect> drawn;
+    stage.DrawCard = [&](QPainter&, const QRect& r, int, int) { drawn.push_back(r); };
+    Finales(stage).bounceFinale(585, 400, 47, 100);
+    ASSERT_FALSE(drawn.empty());
+    const Rect& foundation = engine.layout.pile(2);
+    // The first frame moves the card by its first speed: at most 4 across and 4 down.
+    EXPECT_LE(std::abs(drawn.front().left() - foundation.left), 4);
+    EXPECT_GE(drawn.front().top() - foundation.top, 0);
+    EXPECT_LE(drawn.front().top() - foundation.top, 4);
+}
+
+class ClearSequenceTest : public FinaleTest {
+  protected:
+    HighScores scores;
+    std::vector<QString> messages;
+    int saves = 0;
+    int answer = 7;
+    ClearSequenceHooks hooks{[this](const QString& m) { messages.push_back(m); }, [this] { ++saves; },
+                             [] { return 46368.75; }, [this] { return answer; }};
+
+    void dealt() {
+        setTable(585, 400);
+        settings.bAnime = false;
+        engine.newGame();
+        engine.board.startTime = 0.0;
+        engine.board.currentTime = 0.5;
+        engine.board.score = 1000;
+        host.takeEvents();
+    }
+};
+
+TEST_F(ClearSequenceTest, NoLeavesAnEmptyTableAndTheScoreInTheTable) {
+    dealt();
+    playClearSequence(stage, scores, hooks, 2);
+    for (int pile = 0; pile < kPiles; ++pile)
+        EXPECT_EQ(engine.board.pileCount[static_cast<std::size_t>(pile)], 0) << pile;
+    EXPECT_EQ(messages, (std::vector<QString>{"--- push any key to break ---", ""}));
+    EXPECT_EQ(scores.hiScore[0], 12400);
+    EXPECT_EQ(scores.hiDate[0], 46368.75);
+    EXPECT_EQ(saves, 1);
+    const auto events = host.takeEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        HeadlessHost::Event{HeadlessHost::Event::Kind::Sound, kSoundClear}),
+              events.end());
+}
+
+TEST_F(ClearSequenceTest, YesDealsANewGame) {
+    dealt();
+    answer = TRetryDlg::kYes;
+    settings.bWave = false;
+    playClearSequence(stage, scores, hooks, 0);
+    int cards = 0;
+    for (int pile = 0; pile < kPiles; ++pile)
+        cards += engine.board.count(pile);
+    EXPECT_EQ(cards, 48);
+    EXPECT_EQ(engine.board.score, 0);
+    for (const auto& e : host.takeEvents())
+        EXPECT_NE(e.kind, HeadlessHost::Event::Kind::Sound);
+}
+
+TEST_F(ClearSequenceTest, AScoreThatDoesNotQualifyResetsTheClock) {
+    dealt();
+    scores.hiScore.fill(1'000'000);
+    scores.hiDate.fill(40000.0);
+    engine.board.startTime = 0.25;
+    engine.board.currentTime = 0.75;  // long enough ago for a factor of 1
+    queueKey();                       // pressed during the flash: breaks the finale at once
+    playClearSequence(stage, scores, hooks, 0);
+    EXPECT_EQ(engine.board.score, 1000);
+    EXPECT_EQ(engine.board.startTime, 0.0);
+    EXPECT_EQ(saves, 0);
+}
+
+}  // namespace
+}  // namespace mukur3

@@ -800,7 +800,7 @@ class Model:
         px, py = self.pointer
         under = -1
         for p in reversed(self.stepping_order()):
-            if inside(self.pile_rect[p], px, py):
+            if inside(self.pile_rect[p], px, py) or (self.count[p] and inside(self.pile_extent(p), px, py)):
                 under = p
                 break
         if key == "Backspace":

@@ -90,5 +90,75 @@ TEST(SettingsText, HighScoresSortWithTheirDates) {
     EXPECT_EQ(equal.hiDate, (std::array<double, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
+TEST(SettingsText, HighScoresTakeANewScoreBelowEqualOnes) {
+    using Scores = std::array<std::int32_t, 10>;
+    using Dates = std::array<double, 10>;
+    const Scores descending = {900, 800, 700, 600, 500, 400, 300, 200, 100, 0};
+    const Dates dated = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    struct Case {
+        const char* what;
+        Scores scores;
+        Dates dates;
+        std::int32_t score;
+        bool entered;
+        Scores expectedScores;
+        Dates expectedDates;  // the new entry is dated 99
+    };
+    const Case cases[] = {
+        {"equal to place 2: goes to place 3",
+         descending,
+         dated,
+         800,
+         true,
+         {900, 800, 800, 700, 600, 500, 400, 300, 200, 100},
+         {1, 2, 99, 3, 4, 5, 6, 7, 8, 9}},
+        {"above all: place 1",
+         descending,
+         dated,
+         901,
+         true,
+         {901, 900, 800, 700, 600, 500, 400, 300, 200, 100},
+         {99, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"just above place 10: replaces it",
+         descending,
+         dated,
+         1,
+         true,
+         {900, 800, 700, 600, 500, 400, 300, 200, 100, 1},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}},
+        {"equal to place 10", descending, dated, 0, false, descending, dated},
+        {"below place 10",
+         {9, 9, 9, 9, 9, 9, 9, 9, 9, 5},
+         dated,
+         4,
+         false,
+         {9, 9, 9, 9, 9, 9, 9, 9, 9, 5},
+         dated},
+        {"ten equal scores, the same again", Scores{7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, dated, 7, false,
+         Scores{7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, dated},
+        {"wiped table: 1 takes place 1",
+         Scores{},
+         Dates{},
+         1,
+         true,
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {99, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"wiped table: 0 is not entered", Scores{}, Dates{}, 0, false, Scores{}, Dates{}},
+        {"negative scores in the table",
+         Scores{5, -3, -3, -3, -3, -3, -3, -3, -3, -3},
+         dated,
+         -2,
+         true,
+         {5, -2, -3, -3, -3, -3, -3, -3, -3, -3},
+         {1, 99, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        HighScores scores{c.scores, c.dates};
+        EXPECT_EQ(insertHighScore(scores, c.score, 99), c.entered) << c.what;
+        EXPECT_EQ(scores.hiScore, c.expectedScores) << c.what;
+        EXPECT_EQ(scores.hiDate, c.expectedDates) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace mukur3

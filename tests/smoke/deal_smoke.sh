@@ -19,11 +19,12 @@ export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" | tail -1)
+# The splash comes first; the main window is the one with the caption.
+window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$game_pid" --name 'Level' | tail -1)
 [ -n "$window" ] || { echo "no window"; cat "$work/game.log"; exit 1; }
 title=$(xdotool getwindowname "$window")
 [ "$title" = "むくる ３ Game1 - Level:1" ] || { echo "caption: $title"; exit 1; }
-sleep 1
+sleep 3  # the splash goes at the first tick of the timer, two seconds after the window
 # The share of the screen in the table's green: dealt cards cover a good part of it.
 green() {
     import -window root "$work/shot.png"

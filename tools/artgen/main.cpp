@@ -129,6 +129,10 @@ int run(const QString& out, const QString& sheetPath, const QString& detailPath,
             writeFile(out + "/toolbar/" + name + ".bmp", bmp4(drawToolbarIcon(i, true), kSheetPalette));
         }
     }
+    writeFile(out + "/toolbar/program.bmp", bmp4(drawProgramIcon(), kSheetPalette));
+    writeFile(out + "/toolbar/retry.bmp", bmp4(drawRetryPicture(), kSheetPalette));
+    writeFile(out + "/toolbar/hiscore_clear.bmp", bmp4(drawHiScoreClearGlyph(), kSheetPalette));
+    writeFile(out + "/toolbar/hiscore_close.bmp", bmp4(drawHiScoreCloseGlyph(), kSheetPalette));
     for (int id = 10000; id <= 10003; ++id)
         writeFile(out + QString("/wave/%1.wav").arg(id), synthesiseSound(id));
     if (!sheetPath.isEmpty()) writeContactSheet(sheetPath, framedFaces);

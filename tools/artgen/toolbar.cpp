@@ -326,6 +326,13 @@ void paintClose(Canvas& c) {
                  paletteLetter, {.outline = Black});
 }
 
+// A card of the program icon, 15 × 23 with a grey shadow; its face is a 13 × 21 map.
+void paintSmallCard(Canvas& c, int x, int y, Rows face) {
+    c.rect(x + 1, y + 1, 15, 23, Grey);
+    c.rect(x, y, 15, 23, Black);
+    drawPixelMap(c, x + 1, y + 1, face, paletteLetter);
+}
+
 }  // namespace
 
 QImage drawToolbarIcon(int index, bool on) {
@@ -358,6 +365,116 @@ QImage drawToolbarIcon(int index, bool on) {
         default:
             throw std::out_of_range("no toolbar picture " + std::to_string(index));
     }
+    return c.image().copy();
+}
+
+QImage drawProgramIcon() {
+    Canvas c(32, 32, Silver);
+    // Fanned from the top left like the splash: only the edges of the first two show.
+    paintSmallCard(c, 0, 0,
+                   Rows{
+                       "MMMMMMMMMMMMM", "MRRRRRRRRRRRM", "MRMMMMMMMMMRM", "MRMRRRRRRRMRM", "MRMRMMMMMRMRM",
+                       "MRMRMMMMMRMRM", "MRMRMMMMMRMRM", "MRMRMMMMMRMRM", "MRMRMMMMMRMRM", "MRMRMMMMMRMRM",
+                       "MRMRMMMMMRMRM", "MRMRMMMMMRMRM", "MRMRMMMMMRMRM", "MRMRMMMMMRMRM", "MRMRMMMMMRMRM",
+                       "MRMRMMMMMRMRM", "MRMRMMMMMRMRM", "MRMRRRRRRRMRM", "MRMMMMMMMMMRM", "MRRRRRRRRRRRM",
+                       "MMMMMMMMMMMMM",
+                   });
+    paintSmallCard(c, 8, 4,
+                   Rows{
+                       "WFWWWFFWWWFWW", "FYFWWFYFWFYFW", "WFWWFFFFWWFWW", "WWWFFWFFWWWWF", "WFWWWWWWFWWFY",
+                       "FYFWWWWFYFWWF", "WFWWFWWWFWWWW", "WWWFYFWWWWFWW", "WWWWFWWWWFYFW", "RRRRRRRRRRRRR",
+                       "RRKRRRKRRRKRR", "RRKRRRKRRRKRR", "RRKRRRKRRRKRR", "RRKRRRKRRRKRR", "RRKRRRKRRRKRR",
+                       "RRKRRRKRRRKRR", "RRRRRRRRRRRRR", "WWFWWWWWFWWWW", "WFYFWWWFYFWWW", "WWFWWWWWFWWWW",
+                       "WWWWWWWWWWWWW",
+                   });
+    paintSmallCard(c, 16, 8,
+                   Rows{
+                       "RRRRRRRRRRRRR", "RRRRRRRRRRRRR", "RRRRWWWWWRRRR", "RRRWWWWWWWRRR", "RRWWWWWWWWWRR",
+                       "RRWWWWWWWWWRR", "RRWWWWWWWWWRR", "RRWWWWWWWWWRR", "RRWWWWWWWWWRR", "RRRWWWWWWWRRR",
+                       "RRRRWWWWWRRRR", "RRRRRRRRRRRRR", "RRRRRRRRRRRKK", "RRRRRRRRKKKKK", "KRRRRKKKKKKKK",
+                       "KKKKKKKKKKKKK", "KKWKKKKWKKKWK", "KWKKKKWKKKWKK", "KKKWKKKKWKKKW", "KKWKKKKWKKKWK",
+                       "KKKKKKKKKKKKK",
+                   });
+    return c.image().copy();
+}
+
+QImage drawRetryPicture() {
+    Canvas c(32, 32, Silver);
+    c.rect(8, 2, 18, 29, Grey);
+    c.rect(7, 1, 18, 29, Black);
+    c.rect(8, 2, 16, 27, White);
+    drawPixelMap(c, 11, 7,
+                 Rows{
+                     "..RRRRRR..",
+                     ".RRRRRRRR.",
+                     "RRRR..RRRR",
+                     "RRR....RRR",
+                     "RRR....RRR",
+                     ".......RRR",
+                     "......RRRR",
+                     ".....RRRR.",
+                     "....RRRR..",
+                     "....RRR...",
+                     "....RRR...",
+                     "..........",
+                     "..........",
+                     "....RRR...",
+                     "....RRR...",
+                     "....RRR...",
+                 },
+                 paletteLetter, {.outline = Maroon});
+    return c.image().copy();
+}
+
+QImage drawHiScoreClearGlyph() {
+    Canvas c(16, 16, Silver);
+    // An eraser leaning to the right, with the smudge it leaves behind.
+    drawPixelMap(c, 0, 0,
+                 Rows{
+                     "................",
+                     "..........K.....",
+                     ".........KBK....",
+                     "........KBBBK...",
+                     ".......KBBBBBK..",
+                     "......KWKBBBBBK.",
+                     ".....KWWWKBBBK..",
+                     "....KWWWWWKBK...",
+                     "...KWWWWWWWK....",
+                     "..KWWWWWWWK.....",
+                     "...KWWWWWK......",
+                     "....KWWWK.......",
+                     ".....KWK........",
+                     "......K.........",
+                     ".gggg.g.gg......",
+                     "................",
+                 },
+                 paletteLetter);
+    return c.image().copy();
+}
+
+QImage drawHiScoreCloseGlyph() {
+    Canvas c(16, 16, Silver);
+    // A doorway with the light beyond it, its door swung open towards us.
+    drawPixelMap(c, 0, 0,
+                 Rows{
+                     "................",
+                     "....KKKKKKKKK...",
+                     "KK..KYYYYYYYK...",
+                     "KMKKKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMYMKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMMMKYYYYYYYK...",
+                     "KMKKKYYYYYYYK...",
+                     "KK..KKKKKKKKK...",
+                     "................",
+                 },
+                 paletteLetter);
     return c.image().copy();
 }
 

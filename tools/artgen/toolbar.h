@@ -10,4 +10,14 @@ namespace artgen {
 // `on` picks the state of the toggles Anim, Deal3 and Sound and is ignored for the others.
 QImage drawToolbarIcon(int index, bool on);
 
+// The other small pictures of the program, drawn the same way on Silver.
+// The program's icon, 32 × 32: three hanafuda cards fanned (a card back, the cherry curtain, the
+// full moon).
+QImage drawProgramIcon();
+// The play-again question, 32 × 32: a card with a question mark on it.
+QImage drawRetryPicture();
+// The high-score dialog's button glyphs, 16 × 16: an eraser wiping the table, and an open door.
+QImage drawHiScoreClearGlyph();
+QImage drawHiScoreCloseGlyph();
+
 }  // namespace artgen
