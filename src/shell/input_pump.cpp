@@ -104,6 +104,7 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
         case QEvent::Shortcut:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
+        case QEvent::StatusTip:  // hints stand still too: the message panel may be in use
             return true;
         default:
             return false;
@@ -131,7 +132,8 @@ InputEvent InputPump::waitInput(InputFilter filter) {
     const Scope scope(*this);
     for (;;) {
         if (auto e = take(filter)) return *e;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        // Sleeps until something arrives: with a time limit processEvents would not wait at all.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 

@@ -225,8 +225,10 @@ void TMainForm::buildStatusBar() {
         }
     }
     // Hints of the toolbar and the menus go to the first panel, and leave it empty again.
-    connect(statusBar(), &QStatusBar::messageChanged, this,
-            [this](const QString& message) { statusPanels_[0]->setText(message); });
+    // While a loop of the engine runs, hints stand still: the panel may carry its message.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!pump_->active()) statusPanels_[0]->setText(message);
+    });
     statusPanels_[1]->setFixedWidth(120);
     statusPanels_[2]->setFixedWidth(80);
 }
@@ -475,8 +477,10 @@ void TMainForm::playClearSequence(int finale) {
                       [this](const QRect& area) { View->showNow(area); },
                       [this](QPainter& p, const QRect& r, int k, int m) { painter_->DrawCard(p, r, k, m); }};
     const ClearSequenceHooks hooks{[this](const QString& text) {
+                                       // A hint left from the button would hide the panel.
+                                       statusBar()->clearMessage();
                                        statusPanels_[0]->setText(text);
-                                       statusPanels_[0]->repaint();
+                                       statusBar()->repaint();
                                    },
                                    [this] { store_.saveHighScores(scores_); },
                                    [] { return dayCount(QDateTime::currentDateTime()); },
