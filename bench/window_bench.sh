@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Measures the game's window next to AisleRiot and KDE Patience on a private Xvfb.
+# Arguments go to window_bench.py (the game's path, --runs N, --shots DIR, --extra LABEL=PATH...).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Debian's python3-xlib goes to the system interpreter, which a pyenv or venv on PATH hides.
+python=/usr/bin/python3
+packages=(aisleriot kpat python3-xlib xvfb xdotool x11-utils imagemagick dbus-daemon)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        sudo=()
+    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        sudo=(sudo)
+    else
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Install them as root (apt-get install --no-install-recommends ${missing[*]})." >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+"$python" -c 'from Xlib.ext import damage, xtest' ||
+    { echo "python3-xlib lacks the DAMAGE or XTEST extension module." >&2; exit 1; }
+
+# A display number nobody uses, from :97 up.
+n=97
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT INT TERM
+export DISPLAY=":$n"
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on :$n" >&2; exit 1; }
+
+"$python" "$here/window_bench.py" "$@"
