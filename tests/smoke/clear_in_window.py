@@ -188,7 +188,10 @@ def key_sequence(m, after, verb, args, queued):
     # The pile acted on, and where the card went.
     origin = pile_at(m, *args) if verb == "dblclick" else args[0]
     before = model_board(m)
-    target = next((p for p in range(model.NPILES) if p != origin and board[p] != before[p]), None)
+    changed = [p for p in range(model.NPILES) if p != origin and board[p] != before[p]]
+    # A pair leaves with its partner for the discard pile: the drop went onto the partner.
+    partners = [p for p in changed if len(board[p]) < len(before[p])]
+    target = (partners or changed or [None])[0]
     reach = [("Home", False)]
     probe = copy.deepcopy(m)
     run_on(probe, ["key Home"])
@@ -298,7 +301,7 @@ def main(exe, kind, mode, shots=None):
                 keys = key_sequence(m, after, verb, args, queued)
                 game.keys([("shift+" if shift else "") + X_KEYS.get(k, k) for k, shift in keys])
                 m = after
-            if os.environ.get("CLEAR_DEBUG"):
+            if os.environ.get("CLEAR_DEBUG"):  # to follow a run that goes astray
                 print("%6.1f s: step %d %s %s" % (time.time() - began, n, verb, args), flush=True)
             if shots and n == len(steps) // 2:
                 screen.shot(os.path.join(shots, "clear-%d-%s-midgame.png" % (kind, mode)))
