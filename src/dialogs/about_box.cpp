@@ -1,4 +1,5 @@
 #include "dialogs/about_box.h"
+#include "dialogs/dialog_form.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,12 +22,8 @@ QLabel* labelAt(const QString& text, int x, int y, QWidget* parent) {
 }  // namespace
 
 TAboutBox::TAboutBox(const DisplayValues& values, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("むくる３ のﾊﾞｰｼﾞｮﾝ情報"));
-    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    setFont(font);
-    setFixedSize(393, 178);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setUpDialogForm(*this, QString::fromUtf8("むくる３ のﾊﾞｰｼﾞｮﾝ情報"), 393, 178);
+    const QFont font = this->font();
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
 
@@ -71,10 +68,7 @@ TAboutBox::TAboutBox(const DisplayValues& values, QWidget* parent) : QDialog(par
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

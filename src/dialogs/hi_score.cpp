@@ -1,4 +1,5 @@
 #include "dialogs/hi_score.h"
+#include "dialogs/dialog_form.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kCancel = 2;
 
-QFont fontOf(const char* family, int pixelSize) {
-    QFont font(QString::fromUtf8(family));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 QIcon glyph(const char* name) {
     try {
         return QIcon(loadToolbarPicture(QString::fromLatin1(name)));
@@ -35,10 +30,7 @@ QIcon glyph(const char* name) {
 
 THiScore::THiScore(HighScores& scores, std::function<void()> onChanged, QWidget* parent)
     : QDialog(parent), scores_(scores), onChanged_(std::move(onChanged)) {
-    setWindowTitle(QStringLiteral("Hi Score"));
-    setFont(fontOf("ＭＳ Ｐゴシック", 12));
-    setFixedSize(427, 273);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setUpDialogForm(*this, QStringLiteral("Hi Score"), 427, 273);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -83,10 +75,7 @@ THiScore::THiScore(HighScores& scores, std::function<void()> onChanged, QWidget*
 
     fillScoreLabels();
 
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
 }
 
 void THiScore::fillScoreLabels() {

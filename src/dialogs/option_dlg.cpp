@@ -1,4 +1,5 @@
 #include "dialogs/option_dlg.h"
+#include "dialogs/dialog_form.h"
 
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -23,13 +24,6 @@ QImage pictureOrNothing(int number) {
     } catch (const ResourceError&) {
         return {};
     }
-}
-
-QFont fontOf(const char* family, int pixelSize, bool bold) {
-    QFont font(QString::fromUtf8(family));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 // Its title sits on the frame line, so the frame's inside starts where the positions expect it.
@@ -145,10 +139,7 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
       session_(session),
       accessCode_(std::move(accessCode)),
       workingColour_(settings.BkColor) {
-    setWindowTitle(QString::fromUtf8("遊び方の設定"));
-    setFont(fontOf("ＭＳ Ｐゴシック", 12, false));
-    setFixedSize(428, 319);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setUpDialogForm(*this, QString::fromUtf8("遊び方の設定"), 428, 319);
 
     for (std::size_t i = 0; i < yamaPictures_.size(); ++i)
         yamaPictures_[i] = pictureOrNothing(1001 + static_cast<int>(i));
@@ -281,11 +272,7 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     const int page = session_.rememberedPage;
     PageControl1->setCurrentIndex(page >= 0 && page <= 2 ? page : 3);
 
-    // Centred on the screen the parent is on.
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
 }
 
 std::array<TOptionDlg::PaintArea*, 6> TOptionDlg::yamaBoxes() const {

@@ -1,4 +1,5 @@
 #include "dialogs/retry_dlg.h"
+#include "dialogs/dialog_form.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,12 +11,8 @@
 namespace mukur3 {
 
 TRetryDlg::TRetryDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("クリア"));
-    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    setFont(font);
-    setFixedSize(305, 111);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setUpDialogForm(*this, QString::fromUtf8("クリア"), 305, 111);
+    const QFont font = this->font();
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -49,10 +46,7 @@ TRetryDlg::TRetryDlg(QWidget* parent) : QDialog(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(kNo); });
     BitBtn1->setFocus();
 
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
 }
 
 }  // namespace mukur3

@@ -7,21 +7,11 @@
 #include <functional>
 
 #include "dialogs/hi_score.h"
+#include "exec_while.h"
 #include "shell/locale_text.h"
 
 namespace mukur3 {
 namespace {
-
-// Runs the dialog modally while `act` runs inside its loop, once the dialog is the active window; a
-// dialog that does not close within a second gives -1 instead of hanging the test.
-int execWhile(QDialog& dialog, const std::function<void()>& act) {
-    QTimer::singleShot(0, &dialog, [&dialog, act] {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        act();
-    });
-    QTimer::singleShot(1000, &dialog, [&dialog] { dialog.done(-1); });
-    return dialog.exec();
-}
 
 TEST(LocaleText, DayCountsRunFromTheLastDaysOf1899) {
     struct Case {

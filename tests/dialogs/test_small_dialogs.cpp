@@ -9,21 +9,11 @@
 #include "dialogs/about_box.h"
 #include "dialogs/logo.h"
 #include "dialogs/retry_dlg.h"
+#include "exec_while.h"
 #include "shell/resources.h"
 
 namespace mukur3 {
 namespace {
-
-// Runs the dialog modally while `act` runs inside its loop, once the dialog is the active window; a
-// dialog that does not close within a second gives -1 instead of hanging the test.
-int execWhile(QDialog& dialog, const std::function<void()>& act) {
-    QTimer::singleShot(0, &dialog, [&dialog, act] {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        act();
-    });
-    QTimer::singleShot(1000, &dialog, [&dialog] { dialog.done(-1); });
-    return dialog.exec();
-}
 
 // A key as the player types it: to the focused control, if any window still has one.
 void type(Qt::Key key) {
