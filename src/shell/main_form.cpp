@@ -256,7 +256,8 @@ void TMainForm::FormResize() {
     const int h = View->height();
     engine_.resizeView(w, h);
     BtnClose->move(ToolBar->width() - BtnClose->width() - 2, 2);
-    if (w > 400 && h > 200 && !pump_->active()) {
+    resizedInLoop_ = pump_->active();
+    if (w > 400 && h > 200 && !resizedInLoop_) {
         paintTable(false);
         showArea(engine_.layout.viewRect);
     }
@@ -279,8 +280,12 @@ void TMainForm::UpdateCaption() {
 template <typename Operation>
 void TMainForm::run(Operation&& operation) {
     if (pump_->active()) return;
-    const InputPump::Scope scope(*pump_);
-    operation();
+    {
+        const InputPump::Scope scope(*pump_);
+        operation();
+    }
+    // A resize while the loop ran could not repaint: the table's new parts would stay blank.
+    if (resizedInLoop_) FormResize();
 }
 
 void TMainForm::MenuDealClick() {

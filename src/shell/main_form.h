@@ -82,6 +82,7 @@ class TMainForm : public QMainWindow, public Host {
     QTimer Timer1;
     QCursor handCursor_;
     bool formReady_ = false;
+    bool resizedInLoop_ = false;
     std::unique_ptr<CardPopups> popups_;
     QTextBrowser* help_ = nullptr;
     OptionSession session_;  // the options dialog's page and developer mode, for this run
