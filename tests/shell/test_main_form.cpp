@@ -57,9 +57,10 @@ TEST_F(MainFormTest, DealsTurnsTheStockAndUndoes) {
     button("Undo")->click();
     EXPECT_EQ(board.count(kStock), 26);
     EXPECT_FALSE(button("Undo")->isEnabled());
-    // The table view shows the dealt cards: the first column's top card is not table green.
+    // The table view shows the dealt cards: the first column's top card has its frame, red or black
+    // (its picture may well be green in the middle).
     const Rect top = form->engine().CardRect(6);
-    EXPECT_NE(form->View->pixels().pixel(top.left + 30, top.top + 50), qRgb(0, 128, 0));
+    EXPECT_NE(form->View->pixels().pixel(top.left + 1, top.top + 50), qRgb(0, 128, 0));
 }
 
 TEST_F(MainFormTest, ToolbarTogglesFollowTheirSettings) {
