@@ -32,7 +32,7 @@ X_KEYS = {"Enter": "Return", "Space": "space", "Home": "Home", "Escape": "Escape
 
 
 def sh(*args, **kw):
-    return subprocess.run(args, check=True, capture_output=True, text=True, **kw).stdout
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=60, **kw).stdout
 
 
 class Screen:
@@ -76,10 +76,19 @@ class Game:
     def __init__(self, screen, exe, config, clock):
         env = dict(screen.env, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=screen.work, TZ="UTC",
                    LD_PRELOAD=FAKETIME, FAKETIME="1970-01-01 00:00:%02d" % clock,
-                   FAKETIME_DONT_FAKE_MONOTONIC="1", FAKETIME_NO_CACHE="1")
+                   FAKETIME_DONT_FAKE_MONOTONIC="1", FAKETIME_NO_CACHE="1",
+                   # A sanitized build must let the clock library load first.
+                   ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                       "verify_asan_link_order=0"])))
         self.screen = screen
-        self.proc = subprocess.Popen([exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wid = screen.x("search", "--sync", "--onlyvisible", "--name", "Level").split()[0]
+        self.log = os.path.join(screen.work, "game-%d.log" % clock)
+        with open(self.log, "w") as log:
+            self.proc = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            self.wid = screen.x("search", "--sync", "--onlyvisible", "--name", "Level").split()[0]
+        except subprocess.TimeoutExpired:
+            with open(self.log) as log:
+                raise AssertionError("no window within a minute:\n" + log.read()[-3000:]) from None
         time.sleep(2.5)  # the splash goes at the first tick of the timer
         geo = dict(line.split("=") for line in screen.x("getwindowgeometry", "--shell", self.wid).split())
         self.left, self.top = int(geo["X"]), int(geo["Y"])
