@@ -8,25 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Debian's python3-xlib goes to the system interpreter, which a pyenv or venv on PATH hides.
 python=/usr/bin/python3
 packages=(aisleriot kpat python3-xlib xvfb xdotool x11-utils imagemagick dbus-daemon)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -eq 0 ]; then
-        sudo=()
-    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        sudo=(sudo)
-    else
-        echo "These Debian packages are missing: ${missing[*]}" >&2
-        echo "Install them as root (apt-get install --no-install-recommends ${missing[*]})." >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash "$here/../scripts/install_packages.sh" "${packages[@]}"
 "$python" -c 'from Xlib.ext import damage, xtest' ||
     { echo "python3-xlib lacks the DAMAGE or XTEST extension module." >&2; exit 1; }
 
