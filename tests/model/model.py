@@ -796,13 +796,17 @@ class Model:
         r = self.card_rect(pile, -1)
         self.pointer = (r[0] + 30, r[1] + 50)
 
-    def form_key_down(self, key, shift):
+    def pile_under(self):
+        """The pile the keys act on: its spot or its cards under the pointer, the top one first."""
         px, py = self.pointer
-        under = -1
         for p in reversed(self.stepping_order()):
             if inside(self.pile_rect[p], px, py) or (self.count[p] and inside(self.pile_extent(p), px, py)):
-                under = p
-                break
+                return p
+        return -1
+
+    def form_key_down(self, key, shift):
+        px, py = self.pointer
+        under = self.pile_under()
         if key == "Backspace":
             if self.undo_available:
                 self.undo_move()

@@ -205,7 +205,7 @@ def key_sequence(m, after, verb, args, queued):
     probe = copy.deepcopy(m)
     run_on(probe, ["key Home"])
     for _ in range(60):
-        if pile_under(probe) == origin:
+        if probe.pile_under() == origin:
             break
         reach.append(("Right", True))
         run_on(probe, ["key Right shift"])
@@ -240,12 +240,6 @@ def key_sequence(m, after, verb, args, queued):
 def pile_at(m, x, y):
     """The pile a double click at (x, y) acts on: the top card there."""
     return next(p for p in range(model.NPILES) if m.count[p] and model.inside(m.card_rect(p, -1), x, y))
-
-
-def pile_under(m):
-    px, py = m.pointer
-    return next((p for p in reversed(m.stepping_order())
-                 if model.inside(m.pile_rect[p], px, py) or (m.count[p] and model.inside(m.pile_extent(p), px, py))), -1)
 
 
 def model_board(m):
