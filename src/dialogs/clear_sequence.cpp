@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "view/table_painter.h"
+
 namespace mukur3 {
 namespace {
 
@@ -45,8 +47,7 @@ void banner(FinaleStage& stage, const QRect& view) {
 
 void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequenceHooks& hooks, int finale) {
     Engine& engine = stage.engine;
-    const Rect& r = engine.layout.viewRect;
-    const QRect view(0, 0, r.width(), r.height());
+    const QRect view = toQRect(engine.layout.viewRect);
     flash(stage, view);
     if (engine.settings.bWave) stage.host.playSound(kSoundClear);
     const int w = view.width();
@@ -59,8 +60,7 @@ void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequen
     engine.clearBoard(false);
     engine.board.pileCount[kStock] = 0;
     engine.board.pileCount[kWaste] = 0;
-    stage.host.paintTable(false);
-    stage.host.showArea(r);
+    engine.repaint();
 
     hooks.setMessage(QStringLiteral("--- push any key to break ---"));
     Finales(stage).play(finale, w, h, colStep, rowStep);
@@ -72,8 +72,7 @@ void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequen
         engine.board.startTime = 0;  // the clock shows the time of day until the next deal
     }
     if (hooks.askRetry() == TRetryDlg::kYes) engine.newGame();
-    stage.host.paintTable(false);
-    stage.host.showArea(r);
+    engine.repaint();
 }
 
 }  // namespace mukur3

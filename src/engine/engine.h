@@ -84,6 +84,7 @@ class Engine {
 
     // A wait of n steps of just over 20 ms on the host's tick count, at most 500.
     void tickWait(int steps);
+    void repaint();  // the whole table off screen and onto the view
 
   private:
     struct Drag;
@@ -91,7 +92,6 @@ class Engine {
     bool dealAnimating_ = false;
 
     void sound(int id);
-    void repaint();  // the whole table off screen and onto the view
     void paintWithout(int pile, int cards);
     // Flies a picture from one place to another: frames first..last of `denominator` steps of the way.
     void fly(const std::vector<Sprite>& picture, const Rect& from, const Rect& to, int first, int last,

@@ -258,8 +258,7 @@ void TMainForm::FormResize() {
     BtnClose->move(ToolBar->width() - BtnClose->width() - 2, 2);
     resizedInLoop_ = pump_->active();
     if (w > 400 && h > 200 && !resizedInLoop_) {
-        paintTable(false);
-        showArea(engine_.layout.viewRect);
+        engine_.repaint();
     }
 }
 
