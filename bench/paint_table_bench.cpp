@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "engine/headless_host.h"
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 #include "view/table_painter.h"
 
 namespace {

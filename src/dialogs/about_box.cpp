@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "shell/resource_error.h"
+#include "formats/resource_error.h"
 #include "shell/resources.h"
 
 namespace mukur3 {

@@ -8,7 +8,7 @@
 
 #include "dialogs/finales.h"
 #include "dialogs/retry_dlg.h"
-#include "shell/settings_text.h"
+#include "formats/settings_text.h"
 
 namespace mukur3 {
 

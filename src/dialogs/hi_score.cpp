@@ -9,7 +9,7 @@
 
 #include "engine/score.h"
 #include "shell/locale_text.h"
-#include "shell/resource_error.h"
+#include "formats/resource_error.h"
 #include "shell/resources.h"
 
 namespace mukur3 {

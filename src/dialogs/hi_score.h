@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/settings_text.h"
+#include "formats/settings_text.h"
 
 namespace mukur3 {
 

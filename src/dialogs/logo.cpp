@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "shell/resource_error.h"
+#include "formats/resource_error.h"
 #include "shell/resources.h"
 
 namespace mukur3 {

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <utility>
 
-#include "shell/resource_error.h"
+#include "formats/resource_error.h"
 #include "shell/resources.h"
 #include "view/table_painter.h"
 

@@ -10,7 +10,7 @@
 #include "engine/host.h"
 #include "engine/random.h"
 #include "engine/settings.h"
-#include "view/geometry.h"
+#include "engine/geometry.h"
 
 namespace mukur3 {
 

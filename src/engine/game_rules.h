@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/card.h"
-#include "view/geometry.h"
+#include "engine/geometry.h"
 
 namespace mukur3 {
 

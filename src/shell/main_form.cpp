@@ -20,7 +20,7 @@
 #include "dialogs/hi_score.h"
 #include "dialogs/retry_dlg.h"
 #include "engine/score.h"
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 #include "shell/locale_text.h"
 
 namespace mukur3 {

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "shell/card_sheet_codec.h"
-#include "shell/cursor_file.h"
-#include "shell/resource_error.h"
+#include "formats/card_sheet_codec.h"
+#include "formats/cursor_file.h"
+#include "formats/resource_error.h"
 
 namespace mukur3 {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <array>
 
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 
 namespace mukur3 {
 

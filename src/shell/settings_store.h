@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "engine/settings.h"
-#include "shell/settings_text.h"
+#include "formats/settings_text.h"
 
 namespace mukur3 {
 

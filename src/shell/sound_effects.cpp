@@ -5,7 +5,7 @@
 #include <QMediaDevices>
 
 #include "shell/resources.h"
-#include "shell/wave_file.h"
+#include "formats/wave_file.h"
 
 namespace mukur3 {
 

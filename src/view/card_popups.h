@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "engine/engine.h"
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 #include "view/table_view.h"
 
 namespace mukur3 {

@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless_host.h"
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 
 namespace mukur3::test {
 

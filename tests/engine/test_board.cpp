@@ -2,7 +2,7 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 
 namespace mukur3 {
 namespace {

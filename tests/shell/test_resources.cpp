@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 
-#include "shell/card_sheet_codec.h"
+#include "formats/card_sheet_codec.h"
 #include "shell/resources.h"
 #include "shell/sound_effects.h"
 

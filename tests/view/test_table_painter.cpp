@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless_host.h"
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 #include "view/table_painter.h"
 
 namespace mukur3 {

@@ -1,6 +1,6 @@
 #include "sim.h"
 
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 
 #include <charconv>
 #include <cstdio>

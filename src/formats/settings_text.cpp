@@ -1,4 +1,4 @@
-#include "shell/settings_text.h"
+#include "formats/settings_text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "shell/card_names.h"
+#include "formats/card_names.h"
 
-#include "shell/resource_error.h"
+#include "formats/resource_error.h"
 
 namespace mukur3 {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/settings_text.h"
+#include "formats/settings_text.h"
 
 namespace mukur3 {
 namespace {

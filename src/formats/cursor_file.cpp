@@ -1,7 +1,7 @@
-#include "shell/cursor_file.h"
+#include "formats/cursor_file.h"
 
-#include "shell/little_endian.h"
-#include "shell/resource_error.h"
+#include "formats/little_endian.h"
+#include "formats/resource_error.h"
 
 namespace mukur3 {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/resource_error.h"
+#include "formats/resource_error.h"
 
 namespace mukur3 {
 

@@ -1,9 +1,9 @@
-#include "shell/wave_file.h"
+#include "formats/wave_file.h"
 
 #include <cstring>
 
-#include "shell/little_endian.h"
-#include "shell/resource_error.h"
+#include "formats/little_endian.h"
+#include "formats/resource_error.h"
 
 namespace mukur3 {
 

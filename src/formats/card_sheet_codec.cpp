@@ -1,6 +1,6 @@
-#include "shell/card_sheet_codec.h"
+#include "formats/card_sheet_codec.h"
 
-#include "shell/resource_error.h"
+#include "formats/resource_error.h"
 
 namespace mukur3 {
 

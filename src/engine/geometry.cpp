@@ -1,4 +1,4 @@
-#include "view/geometry.h"
+#include "engine/geometry.h"
 
 #include <cmath>
 

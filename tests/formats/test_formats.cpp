@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "run_encoding.h"
-#include "shell/card_names.h"
-#include "shell/card_sheet_codec.h"
-#include "shell/cursor_file.h"
-#include "shell/resource_error.h"
-#include "shell/wave_file.h"
+#include "formats/card_names.h"
+#include "formats/card_sheet_codec.h"
+#include "formats/cursor_file.h"
+#include "formats/resource_error.h"
+#include "formats/wave_file.h"
 
 namespace mukur3 {
 namespace {
