@@ -54,7 +54,7 @@ void Flight::moveTo(Point topLeft) {
 void Engine::tickWait(int steps) {
     steps = std::min(steps, 500);
     std::uint32_t mark = host_.tickCount();
-    while (steps > 0) {
+    while (steps > 0 && !host_.stopRequested()) {
         const std::uint32_t elapsed = host_.tickCount() - mark;
         if (elapsed > 20) {
             mark += elapsed;

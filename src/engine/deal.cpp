@@ -63,6 +63,7 @@ void Engine::shuffleAndGather() {
                 tickWait(1);
                 if (event->isLeftPress()) animate = false;
             }
+            if (host_.stopRequested()) animate = false;
         }
         const int gathered = i + 1;
         if (animate || gathered % 8 == 0 || gathered >= kDeckSize - 2) {
@@ -101,6 +102,7 @@ void Engine::dealCard(int pile, int stockSlot, bool faceDown) {
             bool clicked = false;
             while (const auto event = host_.pollInput(InputFilter::Mouse))
                 clicked |= event->isLeftPress();
+            clicked |= host_.stopRequested();
             if (clicked) dealAnimating_ = false;
             n = clicked ? 0 : n - 1;
         }

@@ -60,6 +60,9 @@ class HeadlessHost final : public Host {
     void hidePopup() override { popupPile_ = -1; }
     int popupPile() override { return popupPile_; }
     void playClearSequence(int finale) override { events_.push_back({Event::Kind::Clear, finale}); }
+    bool stopRequested() override { return stopping; }
+
+    bool stopping = false;  // the tests' stand-in for a closing window
 
   private:
     std::deque<InputEvent> input_;

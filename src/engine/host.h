@@ -113,6 +113,10 @@ class Host {
     virtual void hidePopup() = 0;
     virtual int popupPile() = 0;  // −1 when no popup is shown
 
+    // True once the window is closing or the program has been told to stop: every loop ends at once
+    // (waits return, animations stop, a drag is cancelled) and no question is asked.
+    virtual bool stopRequested() = 0;
+
     // The game-clear sequence, with finale 0..5.
     virtual void playClearSequence(int finale) = 0;
 };

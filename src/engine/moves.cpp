@@ -100,6 +100,10 @@ void Engine::dragLoop(Drag& drag) {
     drawDrag(drag);
     for (;;) {
         const InputEvent event = host_.waitInput(InputFilter::MouseAndKeys);
+        if (host_.stopRequested()) {
+            drag.cancelled = true;
+            break;
+        }
         if (event.isLeftRelease()) {
             const Point p = host_.pointer();
             drag.offset = {p.x - drag.press.x, p.y - drag.press.y};

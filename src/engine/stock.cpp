@@ -145,7 +145,7 @@ void Engine::recycleWaste() {
             bool clicked = false;
             while (host_.pollInput(InputFilter::Mouse))
                 clicked = true;
-            if (clicked) animate = false;
+            if (clicked || host_.stopRequested()) animate = false;
         }
     }
     sound(kSoundTurn);

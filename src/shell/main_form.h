@@ -59,6 +59,7 @@ class TMainForm : public QMainWindow, public Host {
     void hidePopup() override;
     int popupPile() override { return popups_->popupPile(); }
     void playClearSequence(int finale) override;
+    bool stopRequested() override { return stopping_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -83,6 +84,7 @@ class TMainForm : public QMainWindow, public Host {
     QCursor handCursor_;
     bool formReady_ = false;
     bool resizedInLoop_ = false;
+    bool stopping_ = false;  // closing: the engine's loops end at once
     std::unique_ptr<CardPopups> popups_;
     QTextBrowser* help_ = nullptr;
     OptionSession session_;  // the options dialog's page and developer mode, for this run
