@@ -29,7 +29,7 @@ void PaintDealtTable(benchmark::State& state) {
     QImage tableBuffer(900, 740, QImage::Format_RGB32);
     QImage view(900, 740, QImage::Format_RGB32);
     for (auto _ : state) {
-        painter.PaintTable(tableBuffer, {0, 0}, false);
+        painter.PaintTable(tableBuffer, {0, 0}, engine.board, false);
         QPainter(&view).drawImage(0, 0, tableBuffer);
         benchmark::DoNotOptimize(view.constBits());
     }

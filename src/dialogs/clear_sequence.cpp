@@ -9,7 +9,7 @@ namespace mukur3 {
 namespace {
 
 void flash(FinaleStage& stage, const QRect& view) {
-    stage.host.paintTable(false);
+    stage.host.paintTable(stage.engine.board, false);
     QPainter p(&stage.view);
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
     p.fillRect(view, Qt::white);
@@ -49,7 +49,7 @@ void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequen
     Engine& engine = stage.engine;
     const QRect view = toQRect(engine.layout.viewRect);
     flash(stage, view);
-    if (engine.settings.bWave) stage.host.playSound(kSoundClear);
+    if (engine.settings.bWave) stage.host.playSound(Sound::Clear);
     const int w = view.width();
     const int h = view.height();
     const int colStep = (w - 60) / 11;

@@ -97,8 +97,9 @@ void Finales::bounceFinale(int w, int h, int, int) {
             int steps = next() % (10 * k + 50) + 50;
             int x = 0;
             int y = 0;
-            if (gameKind(s_.engine.settings) == 0) {
-                const Rect& foundation = s_.engine.layout.pile(2 + k);
+            // Game1's cards bounce off from the foundations they were built on.
+            if (s_.engine.kind().is(kFirstFoundation + k, PileRole::Foundation)) {
+                const Rect& foundation = s_.engine.layout.pile(kFirstFoundation + k);
                 x = foundation.left;
                 y = foundation.top;
             } else {

@@ -299,9 +299,12 @@ void TOptionDlg::FormCreate() {
     YamaBtnClic();
     const int level = settings_.Level;
     levelButtons()[static_cast<std::size_t>(level >= 1 && level <= 6 ? level : 0)]->setChecked(true);
-    const int kind = gameKind(settings_);
-    (kind == 1 ? GameKindBtn2 : kind == 2 ? GameKindBtn3 : GameKindBtn1)->setChecked(true);
-    GameSample->tag = kind;
+    const GameKind kind = gameKind(settings_);
+    (kind == GameKind::Game2   ? GameKindBtn2
+     : kind == GameKind::Game3 ? GameKindBtn3
+                               : GameKindBtn1)
+        ->setChecked(true);
+    GameSample->tag = static_cast<int>(kind);
     CheckNoBack->setChecked(settings_.bNoBack);
     workingColour_ = settings_.BkColor;
     Password->clear();

@@ -65,24 +65,24 @@ void Engine::tickWait(int steps) {
     }
 }
 
-void Engine::sound(int id) {
+void Engine::sound(Sound id) {
     if (settings.bWave) host_.playSound(id);
 }
 
 void Engine::repaint() {
-    host_.paintTable(false);
+    paint(board);
     host_.showArea(layout.viewRect);
 }
 
+void Engine::paint(const Board& scene, bool stockOnly) {
+    host_.paintTable(scene, stockOnly);
+}
+
 void Engine::paintWithout(int pile, int cards) {
-    auto& count = board.pileCount[static_cast<std::size_t>(pile)];
-    const std::int32_t savedCount = count;
-    const std::int32_t savedFan = board.fanCount;
-    count -= cards;
-    if (pile == kWaste) board.fanCount = std::max(board.fanCount - 1, 0);
-    host_.paintTable(false);
-    count = savedCount;
-    board.fanCount = savedFan;
+    Board scene = board;
+    scene.pileCount[static_cast<std::size_t>(pile)] -= cards;
+    if (pile == kWaste) scene.fanCount = std::max(scene.fanCount - 1, 0);
+    paint(scene);
 }
 
 void Engine::fly(const Picture& picture, const Rect& from, const Rect& to, int first, int last,
@@ -97,7 +97,7 @@ void Engine::fly(const Picture& picture, const Rect& from, const Rect& to, int f
 
 void Engine::animateTurnOver(int pile) {
     paintWithout(pile, 1);
-    sound(kSoundTurn);
+    sound(Sound::Turn);
     Rect r = CardRect(pile);
     const Rect area = r.grown(12, 12);
     const Card face = board.top(pile);

@@ -15,7 +15,7 @@ void Engine::newGame() {
     repaint();
     board.pileCount[kStock] = kDeckSize;
     int stockSlot = kDeckSize - 1;  // every card comes from the top of the stock
-    rules().deal(settings.Level, [&](int pile, bool faceDown) { dealCard(pile, stockSlot--, faceDown); });
+    kind().deal(settings.Level, [&](int pile, bool faceDown) { dealCard(pile, stockSlot--, faceDown); });
     repaint();
     host_.setPointer(layout.pointerHome);
 }
@@ -40,7 +40,7 @@ void Engine::clearBoard(bool draw) {
         taken[static_cast<std::size_t>(d)] = true;
         board.push(kWaste, makeCard(d % kMonths, d / kMonths));
         if (settings.bAnime && draw) {
-            host_.paintTable(true);
+            paint(board, true);
             host_.showArea(area);
         }
     }
@@ -67,7 +67,7 @@ void Engine::shuffleAndGather() {
         }
         const int gathered = i + 1;
         if (animate || gathered % 8 == 0 || gathered >= kDeckSize - 2) {
-            host_.paintTable(true);
+            paint(board, true);
             host_.showArea(area);
         }
     }
@@ -80,13 +80,13 @@ void Engine::dealCard(int pile, int stockSlot, bool faceDown) {
     const Rect from = CardRect(kStock, stockSlot);
     board.at(pile, board.count(pile)) = card;
     --board.pileCount[kStock];
-    host_.paintTable(false);  // the stock one shorter, the target not yet grown
+    paint(board);  // the stock one shorter, the target not yet grown
     ++board.pileCount[static_cast<std::size_t>(pile)];
     board.at(kStock, stockSlot) = kNoCard;
     if (stockSlot > kDeckSize - 3) dealAnimating_ = settings.bAnime;  // the first two cards of a deal
     const Rect to = CardRect(pile);
     if (dealAnimating_) {
-        sound(kSoundFly);
+        sound(Sound::Fly);
         Flight flight(host_, cardPicture(card), from);
         std::uint32_t lastFrame = 0;
         for (int n = 19; n >= 0;) {
@@ -111,7 +111,7 @@ void Engine::dealCard(int pile, int stockSlot, bool faceDown) {
         host_.showArea(from.grown(3, 3));
     }
     host_.drawCardOnView(to, card);
-    if (!faceDown) sound(kSoundPlace);
+    if (!faceDown) sound(Sound::Place);
 }
 
 }  // namespace mukur3

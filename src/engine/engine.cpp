@@ -13,29 +13,19 @@ void Engine::start() {
 }
 
 void Engine::SelectGameKind(int kind) {
-    switch (kind) {
-        case 1:
-            settings.GAME = 1;
-            board.foundationEnd = 4;
-            board.tableauEnd = 12;
-            break;
-        case 2:
-            settings.GAME = 2;
-            board.foundationEnd = 3;
-            board.tableauEnd = 34;
-            break;
-        default:
-            settings.GAME = 0;
-            board.foundationEnd = 6;
-            board.tableauEnd = 13;
-            break;
-    }
-    host_.reframeCards(settings.GAME);
+    settings.GAME = static_cast<std::uint8_t>(kind == 1 || kind == 2 ? kind : 0);
+    // A deal of one kind is no position of another: the table empties, and its undo copy with it.
+    board.pileCount.fill(0);
+    board.fanCount = 0;
+    if (board.undoAvailable) dropUndo();
+    board.foundationEnd = this->kind().foundationEnd();
+    board.tableauEnd = this->kind().tableauEnd();
+    host_.reframeCards(gameKind(settings));
     LayoutBoard(layout.viewRect.width(), layout.viewRect.height());
 }
 
 void Engine::LayoutBoard(int width, int height) {
-    layoutBoard(layout, gameKind(settings), width, height);
+    layoutBoard(layout, kind(), width, height);
 }
 
 void Engine::resizeView(int width, int height) {
@@ -53,7 +43,7 @@ Rect Engine::PileExtent(int pile) const {
 
 Rect Engine::stockWasteArea() const {
     Rect area = unite(layout.pile(kStock), layout.pile(kWaste));
-    if (settings.MEKURI == 1) {
+    if (settings.drawsThree()) {
         area = area.grown(70, 50);
     } else {
         switch (settings.YAMA) {
@@ -76,24 +66,10 @@ Rect Engine::stockWasteArea() const {
     }
     area.left = std::max(area.left, 0);
     area.top = std::max(area.top, 0);
-    switch (gameKind(settings)) {
-        case 0:
-            area.bottom = std::min(area.bottom, layout.pile(kFirstTableau).top);
-            break;
-        case 1:
-            area.bottom = std::min(area.bottom, layout.pile(2).top);
-            break;
-        default:
-            break;
+    if (const int limit = kind().stockAreaLimit(); limit >= 0) {
+        area.bottom = std::min(area.bottom, layout.pile(limit).top);
     }
     return area;
-}
-
-void Engine::saveUndo() {
-    board.undoPileCards = board.pileCards;
-    board.undoPileCount = board.pileCount;
-    board.undoAvailable = true;
-    host_.setUndoEnabled(true);
 }
 
 void Engine::dropUndo() {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/game_rules.h"
+#include "engine/geometry.h"
 #include "engine/host.h"
+#include "engine/kinds/kind.h"
+#include "engine/move.h"
 #include "engine/random.h"
 #include "engine/settings.h"
-#include "engine/geometry.h"
 
 namespace mukur3 {
 
@@ -43,20 +44,18 @@ class Engine {
 
     // Moves.
     void pressPile(int pile, int x, int y);
-    int dropTarget(Card card, const Rect& rect) const;
+    DropTarget dropTarget(Card card, const Rect& rect) const;
     bool isHighlightTarget(int origin, Card card, const Rect& rect) const;
     void autoMoveToFoundation(int pile);
     void turnOver(int pile);
+    // Makes a move through the rules' apply and tells the window what changed; no animation.
+    void commit(const Move& move);
 
     // Stock and waste.
     void clickStock();
-    void drawOne();
-    void drawThree();
-    void recycleWaste();
     void toggleDrawThree();  // the Deal3 toolbar button
 
     // Undo.
-    void saveUndo();
     void dropUndo();
     void undoMove();
     void MenuUndoClick();  // the Undo menu item, its toolbar button and Backspace
@@ -76,11 +75,13 @@ class Engine {
     void NudgePointer(int dx, int dy);
     int NextPile(int pile) const;
     int PrevPile(int pile) const;
-    int pileUnder(Point p) const;  // −1 when neither a pile's spot nor its cards hold p
+    // The pile a pointer position is on for a press, a double click, a hover or the keys, as the
+    // kind orders and reaches its piles; −1 for none.
+    int pileAt(Point p, Hit hit) const;
+    int pileUnder(Point p) const { return pileAt(p, Hit::Keys); }
 
-    const GameRules& rules() const { return rulesFor(gameKind(settings)); }
-    // The multiplier that scores an event now.
-    double scoreMultiplier() const;
+    const Kind& kind() const { return kindOf(settings); }
+    Table table() const { return {board, settings, layout}; }
 
     // A wait of n steps of just over 20 ms on the host's tick count, at most 500.
     void tickWait(int steps);
@@ -91,19 +92,26 @@ class Engine {
     Host& host_;
     bool dealAnimating_ = false;
 
-    void sound(int id);
+    void sound(Sound id);
+    void paint(const Board& scene, bool stockOnly = false);
+    // Paints the board as it was before the top `cards` of a pile arrived there.
     void paintWithout(int pile, int cards);
     // Flies a picture from one place to another: frames first..last of `denominator` steps of the way.
     void fly(const std::vector<Sprite>& picture, const Rect& from, const Rect& to, int first, int last,
              int denominator, bool pause);
     void animateTurnOver(int pile);
+    void animateDrawOne();
+    void animateDrawThree(const Board& before);
+    void animateRecycle(const Board& before);
+    void animatePair(const Rect& dropped);
+    bool reaches(int pile, Point p, Reach reach) const;
     void dragLoop(Drag& drag);
     void drawDrag(Drag& drag);
-    int dragTarget(const Drag& drag) const;
+    DropTarget dragTarget(const Drag& drag) const;
     void dragSingle(int origin, int x, int y);
     void dragRun(int origin, int x, int y);
-    void applyBuildDrop(const Drag& drag, int target);
-    void applyPairDrop(const Drag& drag, int target);
+    void applyBuildDrop(const Drag& drag, DropTarget target);
+    void applyPairDrop(const Drag& drag, DropTarget target);
 };
 
 }  // namespace mukur3

@@ -58,15 +58,17 @@ struct Layout {
     const Rect& pile(int p) const { return pileRect[static_cast<std::size_t>(p)]; }
 };
 
+class Kind;
+
 // Recomputes the pile rectangles, the stock areas and the pointer home for a W × H view.
-void layoutBoard(Layout& layout, int gameKind, int width, int height);
+void layoutBoard(Layout& layout, const Kind& kind, int width, int height);
 
 // The rectangle of card `index` (0 = bottom, −1 = the top card) of a pile; `slot` is the waste's
 // spread position in three-card play (−1 with index −1: the current fan).
 Rect cardRect(const Layout& layout, const Board& board, const Settings& settings, int pile, int index,
               int slot = -1);
 
-// The area a whole pile covers, for hit testing.
+// The area a whole pile covers, for hit testing: its spot and every card on it.
 Rect pileExtent(const Layout& layout, const Board& board, const Settings& settings, int pile);
 
 }  // namespace mukur3

@@ -10,7 +10,7 @@ std::vector<HeadlessHost::Event> HeadlessHost::takeEvents() {
     return taken;
 }
 
-void HeadlessHost::paintTable(bool) {
+void HeadlessHost::paintTable(const Board&, bool) {
     ++tablePaints;
 }
 
@@ -22,7 +22,7 @@ void HeadlessHost::drawFrame(const Rect&, std::span<const Sprite>) {
     ++frames;
 }
 
-void HeadlessHost::reframeCards(int) {
+void HeadlessHost::reframeCards(GameKind) {
     ++reframes;
 }
 

@@ -32,11 +32,11 @@ class HeadlessHost final : public Host {
     Cursor cursor = Cursor::Arrow;
     bool captured = false;
 
-    void paintTable(bool stockOnly) override;
+    void paintTable(const Board& board, bool stockOnly) override;
     void showArea(const Rect& area) override;
     void drawCardOnView(const Rect& rect, Card card) override;
     void drawFrame(const Rect& area, std::span<const Sprite> sprites) override;
-    void reframeCards(int gameKind) override;
+    void reframeCards(GameKind kind) override;
     Point pointer() override { return pointer_; }
     void setPointer(Point p) override { pointer_ = p; }
     void captureMouse() override { captured = true; }
@@ -48,7 +48,7 @@ class HeadlessHost final : public Host {
     void sleep(std::uint32_t ms) override { ticks_ += ms; }
     double timeOfDay() override { return timeOfDay_; }
     std::int64_t calendarSeconds() override { return calendarSeconds_; }
-    void playSound(int id) override { events_.push_back({Event::Kind::Sound, id}); }
+    void playSound(Sound id) override { events_.push_back({Event::Kind::Sound, static_cast<int>(id)}); }
     void beep(int type) override { events_.push_back({Event::Kind::Beep, type}); }
     void showScore(std::int32_t) override {}
     void showElapsed(double) override {}

@@ -6,8 +6,10 @@
 #include <optional>
 #include <span>
 
+#include "engine/board.h"
 #include "engine/card.h"
 #include "engine/geometry.h"
+#include "engine/settings.h"
 
 namespace mukur3 {
 
@@ -66,25 +68,23 @@ struct Sprite {
 
 enum class Cursor { Arrow, Hand };
 
-inline constexpr int kSoundFly = 10000;
-inline constexpr int kSoundTurn = 10001;
-inline constexpr int kSoundPlace = 10002;
-inline constexpr int kSoundClear = 10003;
+// The four sounds, by their resource numbers.
+enum class Sound : int { Fly = 10000, Turn = 10001, Place = 10002, Clear = 10003 };
 
 class Host {
   public:
     virtual ~Host() = default;
 
-    // Painting. paintTable composes the whole table (or stock and waste only) off screen from the
-    // engine's board as it is at the moment of the call; nothing reaches the view until showArea.
-    virtual void paintTable(bool stockOnly) = 0;
+    // Painting. paintTable composes the whole table (or stock and waste only) off screen from a
+    // board: the engine's own, or a scene of an animation; nothing reaches the view until showArea.
+    virtual void paintTable(const Board& board, bool stockOnly) = 0;
     virtual void showArea(const Rect& area) = 0;
     // Draws a card (its back when face down) straight onto the view.
     virtual void drawCardOnView(const Rect& rect, Card card) = 0;
     // One animation frame: the off-screen table inside `area`, the sprites over it, copied to the view.
     virtual void drawFrame(const Rect& area, std::span<const Sprite> sprites) = 0;
     // The card faces carry a frame in their building colour in Game1, black otherwise.
-    virtual void reframeCards(int gameKind) = 0;
+    virtual void reframeCards(GameKind kind) = 0;
 
     // Pointer and input, in table coordinates.
     virtual Point pointer() = 0;
@@ -103,7 +103,7 @@ class Host {
     virtual std::int64_t calendarSeconds() = 0;
 
     // Feedback.
-    virtual void playSound(int id) = 0;
+    virtual void playSound(Sound id) = 0;
     virtual void beep(int type) = 0;
     virtual void showScore(std::int32_t score) = 0;
     virtual void showElapsed(double days) = 0;

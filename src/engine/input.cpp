@@ -1,6 +1,5 @@
 // Which pile a press, a double click, a hover or a key acts on, and what it calls.
 #include <algorithm>
-#include <ranges>
 
 #include "engine/engine.h"
 
@@ -8,46 +7,22 @@ namespace mukur3 {
 
 void Engine::ViewMouseDown(MouseButton button, int x, int y) {
     host_.hidePopup();
-    const Point p{x, y};
     if (button != MouseButton::Left) {
         if (board.count(kStock) + board.count(kWaste) >= 1) PointerToPile(kStock);
         return;
     }
-    // The empty stock spot still answers: a press there turns the waste back over.
-    if (CardRect(kStock).contains(p)) {
+    const int pile = pileAt({x, y}, Hit::Press);
+    if (pile < 0) return;
+    if (kind().is(pile, PileRole::Stock)) {
         clickStock();
-        return;
-    }
-    if (!board.empty(kWaste) && CardRect(kWaste).contains(p)) {
-        pressPile(kWaste, x, y);
-        return;
-    }
-    for (int pile = kFirstFoundation; pile < board.foundationEnd; ++pile) {
-        if (!board.empty(pile) && CardRect(pile).contains(p)) {
-            pressPile(pile, x, y);
-            return;
-        }
-    }
-    // Highest first: lower pyramid rows are drawn over the rows above them.
-    for (int pile = board.tableauEnd - 1; pile >= kFirstTableau; --pile) {
-        if (!board.empty(pile) && PileExtent(pile).contains(p)) {
-            pressPile(pile, x, y);
-            return;
-        }
+    } else {
+        pressPile(pile, x, y);
     }
 }
 
 void Engine::ViewDblClick() {
     host_.hidePopup();
-    const Point p = host_.pointer();
-    int pile = -1;
-    if (CardRect(kWaste).contains(p)) {
-        pile = kWaste;
-    } else {
-        for (int column = kFirstTableau; column <= 12 && pile < 0; ++column) {
-            if (CardRect(column).contains(p)) pile = column;
-        }
-    }
+    const int pile = pileAt(host_.pointer(), Hit::DoubleClick);
     if (pile < 0) return;
     autoMoveToFoundation(pile);
     checkCleared();
@@ -55,54 +30,40 @@ void Engine::ViewDblClick() {
 
 void Engine::ViewMouseMove(int x, int y) {
     const Point p{x, y};
-    // The pile's card gets the hand; a new card gets its popup.
-    auto hover = [&](int pile) {
-        host_.setCursor(Cursor::Hand);
-        if (pile == host_.popupPile()) return;
+    const int pile = pileAt(p, Hit::Hover);
+    if (pile < 0) {
         if (host_.popupPile() != -1) host_.hidePopup();
-        host_.showPopup(pile, p);
-    };
-    switch (gameKind(settings)) {
-        case 0:
-            for (int pile = kStock; pile <= 12; ++pile) {
-                if (board.empty(pile) || !PileExtent(pile).contains(p)) continue;
-                host_.setCursor(Cursor::Hand);
-                if (!CardRect(pile).contains(p)) {
-                    host_.hidePopup();  // the covered part of a column
-                } else if (pile != kStock && pile != host_.popupPile()) {
-                    host_.hidePopup();
-                    host_.showPopup(pile, p);
-                }
-                return;
-            }
-            break;
-        case 1:
-            for (int pile = kStock; pile <= 11; ++pile) {
-                if (!board.empty(pile) && CardRect(pile).contains(p)) return hover(pile);
-            }
-            break;
-        default:
-            if (!board.empty(kStock) && CardRect(kStock).contains(p)) {
-                host_.setCursor(Cursor::Hand);
-                return;
-            }
-            if (!board.empty(kWaste) && CardRect(kWaste).contains(p)) return hover(kWaste);
-            for (int pile = kLastPyramid; pile >= kFirstTableau; --pile) {
-                if (!board.empty(pile) && CardRect(pile).contains(p)) return hover(pile);
-            }
-            break;
+        host_.setCursor(Cursor::Arrow);
+        return;
     }
-    if (host_.popupPile() != -1) host_.hidePopup();
-    host_.setCursor(Cursor::Arrow);
+    // The pile's card gets the hand; a new card gets its popup, the covered part of a column none.
+    host_.setCursor(Cursor::Hand);
+    if (!CardRect(pile).contains(p)) {
+        host_.hidePopup();
+    } else if (kind().popupOnHover(pile) && pile != host_.popupPile()) {
+        host_.hidePopup();
+        host_.showPopup(pile, p);
+    }
 }
 
-int Engine::pileUnder(Point p) const {
-    // Over every pile of the kind, the one drawn on top first where piles overlap. A pile reaches as
-    // far as its cards: the top card of a long column lies below the column's spot, and the keys
-    // must be able to take it.
-    for (int pile : rules().pileOrder() | std::views::reverse) {
-        if (layout.pile(pile).contains(p) || (!board.empty(pile) && PileExtent(pile).contains(p)))
-            return pile;
+bool Engine::reaches(int pile, Point p, Reach reach) const {
+    switch (reach) {
+        case Reach::TopCard:
+            return !board.empty(pile) && CardRect(pile).contains(p);
+        case Reach::TopCardEvenEmpty:
+            return CardRect(pile).contains(p);
+        case Reach::Cards:
+            return !board.empty(pile) && PileExtent(pile).contains(p);
+        case Reach::SpotOrCards:
+            return layout.pile(pile).contains(p) || (!board.empty(pile) && PileExtent(pile).contains(p));
+    }
+    return false;
+}
+
+int Engine::pileAt(Point p, Hit hit) const {
+    // Where piles overlap, each kind tries first the one drawn on top.
+    for (int pile : kind().hitOrder(hit)) {
+        if (reaches(pile, p, kind().reach(hit, pile))) return pile;
     }
     return -1;
 }
@@ -160,7 +121,7 @@ void Engine::FormKeyDown(Key key, bool shift) {
         default:
             return;
     }
-    host_.paintTable(false);
+    paint(board);
 }
 
 void Engine::PointerToPile(int pile) {
@@ -175,14 +136,14 @@ void Engine::NudgePointer(int dx, int dy) {
 }
 
 int Engine::NextPile(int pile) const {
-    const auto order = rules().pileOrder();
+    const auto order = kind().pileOrder();
     const auto it = std::ranges::find(order, pile);
     if (it == order.end()) return kStock;
     return std::next(it) == order.end() ? order.front() : *std::next(it);
 }
 
 int Engine::PrevPile(int pile) const {
-    const auto order = rules().pileOrder();
+    const auto order = kind().pileOrder();
     const auto it = std::ranges::find(order, pile);
     if (it == order.end()) return kStock;
     return it == order.begin() ? order.back() : *std::prev(it);

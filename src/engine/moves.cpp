@@ -1,4 +1,6 @@
-// Picking cards up, dragging them with the mouse or the keys, and applying the drop.
+// Picking cards up, dragging them with the mouse or the keys, and making the move a drop asks for.
+#include <algorithm>
+
 #include "engine/animation.h"
 #include "engine/engine.h"
 
@@ -27,46 +29,50 @@ struct Engine::Drag {
     }
 };
 
-int Engine::dropTarget(Card card, const Rect& rect) const {
-    return rules().dropTarget(*this, card, rect);
+DropTarget Engine::dropTarget(Card card, const Rect& rect) const {
+    return kind().dropTarget(table(), card, rect);
 }
 
 bool Engine::isHighlightTarget(int origin, Card card, const Rect& rect) const {
-    return rules().isHighlightTarget(origin, dropTarget(card, rect));
+    const DropTarget target = dropTarget(card, rect);
+    return target && target.pile != origin;
 }
 
-int Engine::dragTarget(const Drag& drag) const {
-    const int target = dropTarget(drag.card(), drag.dropRect());
+DropTarget Engine::dragTarget(const Drag& drag) const {
+    const DropTarget target = dropTarget(drag.card(), drag.dropRect());
     // A foundation is built one card at a time: a run never goes there.
-    const bool foundation = target >= kFirstFoundation && target < board.foundationEnd;
-    return drag.isRun() && foundation ? 0 : target;
+    return drag.isRun() && kind().is(target.pile, PileRole::Foundation) ? DropTarget::none() : target;
+}
+
+void Engine::commit(const Move& move) {
+    apply(board, settings, move);
+    host_.setUndoEnabled(board.undoAvailable);
+    showScore();
 }
 
 void Engine::pressPile(int pile, int x, int y) {
-    if (pile <= 0 || pile >= board.tableauEnd || board.empty(pile)) return;
-    const bool game1 = gameKind(settings) == 0;
-    const bool pyramid = gameKind(settings) == 2;
+    const PileRole role = kind().role(pile);
+    if (role == PileRole::Unused || role == PileRole::Stock || board.empty(pile)) return;
     if (!CardRect(pile).contains({x, y})) {
-        if (game1 && pile >= kFirstTableau && pile <= 12) dragRun(pile, x, y);
+        if (kind().movesRuns() && role == PileRole::Column) dragRun(pile, x, y);
         return;
     }
+    if (!kind().isFree(board, pile)) return;
     if (!isFaceUp(board.top(pile))) {
-        if (!pyramid || isPyramidUncovered(board, pile)) turnOver(pile);
+        turnOver(pile);
         return;
     }
-    if (pyramid && !isPyramidUncovered(board, pile)) return;
     dragSingle(pile, x, y);
 }
 
 void Engine::turnOver(int pile) {
-    const Card card = board.top(pile);
-    if ((card & (kFaceDownBit | kReservedBit)) != kFaceDownBit) return;
-    board.at(pile, board.count(pile) - 1) = static_cast<Card>(card & ~kFaceDownBit);
-    dropUndo();  // a turned card cannot be taken back
+    const Move move = Move::turnOver(pile);
+    if (!isLegal(board, settings, move)) return;
+    commit(move);
     if (settings.bAnime) animateTurnOver(pile);
     host_.drawCardOnView(CardRect(pile), board.top(pile));
-    sound(kSoundPlace);
-    host_.paintTable(false);
+    sound(Sound::Place);
+    paint(board);
 }
 
 void Engine::drawDrag(Drag& drag) {
@@ -77,7 +83,8 @@ void Engine::drawDrag(Drag& drag) {
     if (!drag.isRun()) frame.push_back({Sprite::Kind::Fill, drag.place(), kNoCard, kBlack});
     for (const Sprite& s : placed(drag.picture, {card.left, card.top}))
         frame.push_back(s);
-    if (rules().isHighlightTarget(drag.origin, dragTarget(drag))) {
+    const DropTarget target = dragTarget(drag);
+    if (target && target.pile != drag.origin) {
         frame.push_back(
             {Sprite::Kind::Outline, {card.left + 1, card.top + 1, card.right, card.bottom}, kNoCard, 0});
     }
@@ -171,8 +178,8 @@ void Engine::dragSingle(int origin, int x, int y) {
     drag.home = CardRect(origin);
     drag.press = {x, y};
     dragLoop(drag);
-    const int target = dragTarget(drag);
-    if (rules().removesPairs()) {
+    const DropTarget target = dragTarget(drag);
+    if (kind().removesPairs()) {
         applyPairDrop(drag, target);
     } else {
         applyBuildDrop(drag, target);
@@ -200,112 +207,94 @@ void Engine::dragRun(int origin, int x, int y) {
     drag.home = {bottom.left, bottom.top, top.right, top.bottom};
     drag.press = {x, y};
     dragLoop(drag);
-    const int target = dragTarget(drag);
-    if (!drag.cancelled && target != 0) {
-        saveUndo();
-        sound(kSoundPlace);
-        board.pileCount[static_cast<std::size_t>(origin)] -= static_cast<int>(drag.cards.size());
-        for (Card c : drag.cards)
-            board.push(target, c);
+    const DropTarget target = dragTarget(drag);
+    const Move move = Move::run(origin, static_cast<int>(drag.cards.size()), target.pile);
+    if (!drag.cancelled && target && isLegal(board, settings, move)) {
+        commit(move);
+        sound(Sound::Place);
     } else if (settings.bAnime) {
-        sound(kSoundFly);
+        sound(Sound::Fly);
         fly(drag.picture, drag.place(), drag.home, 1, 29, 30, false);
     }
     repaint();
 }
 
-void Engine::applyBuildDrop(const Drag& drag, int target) {
+void Engine::applyBuildDrop(const Drag& drag, DropTarget target) {
     const int origin = drag.origin;
-    const Card card = drag.card();
-    if (!drag.clickOnly && !drag.cancelled && target != 0 && target != origin) {
-        saveUndo();
-        sound(kSoundPlace);
-        board.pop(origin);
-        board.push(target, card);
-        const bool fromFoundation = origin >= kFirstFoundation && origin < kFirstTableau;
-        const bool toFoundation = target >= kFirstFoundation && target < kFirstTableau;
-        if (origin == kWaste) board.fanCount = std::max(board.fanCount - 1, 0);
-        if (fromFoundation) {
-            addPoints(-1000);
-        } else if (toFoundation) {
-            addPoints(board.points(card));  // from a column or the waste
-        }
+    if (!drag.clickOnly && !drag.cancelled && target && target.pile != origin) {
+        commit(Move::card(origin, target.pile));
+        sound(Sound::Place);
     }
     if (drag.clickOnly) autoMoveToFoundation(origin);
     if (checkCleared()) return;
     repaint();
 }
 
-void Engine::applyPairDrop(const Drag& drag, int target) {
+void Engine::applyPairDrop(const Drag& drag, DropTarget target) {
     const int origin = drag.origin;
-    const Card card = drag.card();
-    if (drag.cancelled || target == 0 || target == origin || target == -origin) {
+    if (drag.cancelled || !target || target.pile == origin) {
         if (settings.bAnime) {
-            sound(kSoundFly);
+            sound(Sound::Fly);
             fly(drag.picture, drag.cardPlace(), drag.home, 1, 9, 10, true);
         }
         repaint();
         return;
     }
-    saveUndo();
-    sound(kSoundPlace);
-    if (target > 0) {
+    if (target.action == DropTarget::Action::Place) {
         // An empty column or a free spot takes the card as its only card.
-        board.pop(origin);
-        board.at(target, 0) = card;
-        board.pileCount[static_cast<std::size_t>(target)] = 1;
-        if (origin == kWaste) board.fanCount = std::max(board.fanCount - 1, 0);
+        commit(Move::card(origin, target.pile));
+        sound(Sound::Place);
         repaint();
         return;
     }
-    const int partnerPile = -target;
-    const Rect dropped = CardRect(partnerPile);
-    const Card partner = board.top(partnerPile);
-    board.pop(origin);
-    board.pop(partnerPile);
-    if (origin == kWaste || partnerPile == kWaste) board.fanCount = std::max(board.fanCount - 1, 0);
-    const int partnerHome = gameKind(settings) == 1 ? 3 : 2;
-    if (settings.bAnime) {
-        host_.paintTable(false);
-        fly(cardPicture(card), dropped, CardRect(2, board.count(2)), 0, 10, 10, true);
-        board.push(2, card);
-        host_.paintTable(false);
-        host_.showArea(unite(dropped, CardRect(2)));
-        fly(cardPicture(partner), dropped, CardRect(partnerHome, board.count(partnerHome)), 1, 20, 20, true);
-        board.push(partnerHome, partner);
-    } else {
-        board.push(2, card);
-        board.push(partnerHome, partner);
-    }
-    addPoints(board.points(card) * board.points(partner));
+    const Move pair = Move::pair(origin, target.pile);
+    const Rect dropped = CardRect(target.pile);
+    commit(pair);
+    sound(Sound::Place);
+    if (settings.bAnime) animatePair(dropped);
     if (checkCleared()) return;
     repaint();
+}
+
+// The dropped card flies from where its partner lay to the pair pile, then the partner follows.
+void Engine::animatePair(const Rect& dropped) {
+    const int home = kind().pairPile();
+    const int partnerHome = kind().partnerHome();
+    const int cardSlot = board.count(home) - (partnerHome == home ? 2 : 1);
+    const int partnerSlot = board.count(partnerHome) - 1;
+    Board scene = board;
+    --scene.pileCount[static_cast<std::size_t>(home)];
+    --scene.pileCount[static_cast<std::size_t>(partnerHome)];
+    paint(scene);
+    fly(cardPicture(board.at(home, cardSlot)), dropped, CardRect(home, cardSlot), 0, 10, 10, true);
+    ++scene.pileCount[static_cast<std::size_t>(home)];
+    paint(scene);
+    host_.showArea(unite(dropped, CardRect(home)));
+    fly(cardPicture(board.at(partnerHome, partnerSlot)), dropped, CardRect(partnerHome, partnerSlot), 1, 20,
+        20, true);
 }
 
 void Engine::autoMoveToFoundation(int pile) {
     // Only the waste and the columns give cards up to a foundation; a foundation's own top card
     // moving to another foundation would score again for nothing.
-    const bool source = pile == kWaste || (pile >= kFirstTableau && pile <= 12);
-    if (gameKind(settings) != 0 || !source || board.empty(pile)) return;
+    const PileRole role = kind().role(pile);
+    if (role != PileRole::Waste && role != PileRole::Column) return;
+    if (board.empty(pile) || !isFaceUp(board.top(pile))) return;
+    const Table t = table();
     const Card card = board.top(pile);
-    if (!isFaceUp(card)) return;
-    int foundation = kFirstFoundation;
-    while (foundation <= 5 && !foundationTakes(board, foundation, card))
-        ++foundation;
-    if (foundation > 5) return;
+    const auto order = kind().pileOrder();
+    const auto foundation = std::ranges::find_if(
+        order, [&](int p) { return kind().is(p, PileRole::Foundation) && kind().canPlace(t, card, p); });
+    if (foundation == order.end()) return;
     const Rect from = CardRect(pile);
-    saveUndo();
-    addPoints(board.points(card));
-    board.pop(pile);
-    if (pile == kWaste) board.fanCount = std::max(board.fanCount - 1, 0);
-    board.push(foundation, card);
+    commit(Move::card(pile, *foundation));
     if (settings.bAnime) {
-        sound(kSoundFly);
-        paintWithout(foundation, 1);
-        fly(cardPicture(card), from, CardRect(foundation), 1, 7, 8, true);
+        sound(Sound::Fly);
+        paintWithout(*foundation, 1);
+        fly(cardPicture(card), from, CardRect(*foundation), 1, 7, 8, true);
     }
     repaint();
-    sound(kSoundPlace);
+    sound(Sound::Place);
 }
 
 }  // namespace mukur3

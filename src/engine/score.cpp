@@ -21,19 +21,23 @@ std::string formatScore(std::int32_t score, std::string_view groupSeparator) {
     return digits + "点";
 }
 
-double Engine::scoreMultiplier() const {
+double scoreMultiplier(const Board& board, const Settings& settings) {
     // One unit is 0.864 s; the factor falls from 70.2 per level to a floor of 1 after about 4.3 min.
     const double t = elapsedDays(board.startTime, board.currentTime) * 100000;
     double multiplier = (300 - t) * (settings.Level + 1) * 0.234;
     if (multiplier < 1.0) multiplier = 1.0;
-    if (settings.MEKURI == 1) multiplier *= 3;
+    if (settings.drawsThree()) multiplier *= 3;
     return multiplier;
 }
 
-void Engine::addPoints(std::int32_t delta) {
-    double s = board.score + delta * scoreMultiplier();
+void addScore(Board& board, const Settings& settings, std::int32_t delta) {
+    double s = board.score + delta * scoreMultiplier(board, settings);
     s = std::clamp(s, 0.0, double{INT32_MAX});
     board.score = static_cast<std::int32_t>(std::trunc(s));
+}
+
+void Engine::addPoints(std::int32_t delta) {
+    addScore(board, settings, delta);
     showScore();
 }
 
@@ -47,7 +51,7 @@ void Engine::timerTick() {
 }
 
 bool Engine::checkCleared() {
-    if (!rules().isCleared(board)) return false;
+    if (!kind().isCleared(board)) return false;
     host_.playClearSequence(random.next() % 6);
     return true;
 }

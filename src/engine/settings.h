@@ -19,11 +19,17 @@ struct Settings {
     bool bToolPanel = true;
     bool bStatusBar = true;
     std::uint32_t BkColor = 0x008000;  // 0x00BBGGRR
+
+    bool drawsThree() const { return MEKURI == 1; }
+    bool pairsAddToThirteen() const { return SETCARD == 1; }
 };
 
+// The three games; the stored value GAME is the number.
+enum class GameKind : std::uint8_t { Game1 = 0, Game2 = 1, Game3 = 2 };
+
 // The game kind that the rules follow: values other than 1 and 2 play as Game1.
-constexpr int gameKind(const Settings& s) {
-    return s.GAME == 1 || s.GAME == 2 ? s.GAME : 0;
+constexpr GameKind gameKind(const Settings& s) {
+    return s.GAME == 1 ? GameKind::Game2 : s.GAME == 2 ? GameKind::Game3 : GameKind::Game1;
 }
 
 }  // namespace mukur3

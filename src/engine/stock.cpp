@@ -13,33 +13,35 @@ Rect swollen(const Rect& r, double fx, double fy) {
     return r.grown(static_cast<int>(std::trunc(fx)), static_cast<int>(std::trunc(fy)));
 }
 
-Card turnedUp(Card stockCard) {
-    return makeCard(cardMonth(stockCard), cardInMonth(stockCard));
-}
-
 }  // namespace
 
 void Engine::clickStock() {
+    const Board before = board;
     if (!board.empty(kStock)) {
-        saveUndo();
-        if (settings.MEKURI == 1) {
-            drawThree();
+        commit(Move::draw());
+        if (settings.drawsThree()) {
+            animateDrawThree(before);
         } else {
-            drawOne();
+            animateDrawOne();
         }
     } else if (!board.empty(kWaste)) {
-        recycleWaste();
+        host_.setPointer(layout.pointerHome);
+        commit(Move::recycle());
+        animateRecycle(before);
     }
-    host_.paintTable(false);
+    paint(board);
 }
 
-void Engine::drawOne() {
-    const Card card = turnedUp(board.pop(kStock));
-    sound(kSoundTurn);
+// The card lifts off the stock, folds over and lands face up on the waste.
+void Engine::animateDrawOne() {
+    sound(Sound::Turn);
     if (settings.bAnime) {
-        host_.paintTable(true);
+        const Card card = board.top(kWaste);
+        Board scene = board;
+        --scene.pileCount[kWaste];
+        paint(scene, true);
         const Rect stock = CardRect(kStock);
-        const Rect waste = CardRect(kWaste, board.count(kWaste));
+        const Rect waste = CardRect(kWaste);
         const Rect area = unite(stock, waste).grown(15, 25);
         auto frame = [&](const Rect& r, Card c) {
             const Sprite sprite{Sprite::Kind::CardImage, r, c, 0};
@@ -68,92 +70,85 @@ void Engine::drawOne() {
             frame(swollen(waste, 1.5 * n, 2.5 * n), card);
             tickWait(1);
         }
-        sound(kSoundPlace);
+        sound(Sound::Place);
     }
-    board.push(kWaste, card);
     repaint();
 }
 
-void Engine::drawThree() {
-    if (board.empty(kStock)) return;
-    // The previous fan closes a step at a time.
-    while (board.fanCount - 1 > 0) {
-        --board.fanCount;
-        host_.paintTable(false);
+// The spread of the last turn closes a step at a time, then each card rises off the stock and
+// slides onto the waste.
+void Engine::animateDrawThree(const Board& before) {
+    Board scene = before;
+    while (scene.fanCount - 1 > 0) {
+        --scene.fanCount;
+        paint(scene);
         host_.showArea(layout.stockAreaWide);
         tickWait(settings.bAnime ? 3 : 1);
     }
-    board.fanCount = 0;
-    const int n = std::min(3, board.count(kStock));
-    if (settings.bAnime) {
-        for (int j = 0; j < n; ++j) {
-            const Card card = turnedUp(board.pop(kStock));
-            host_.paintTable(true);
-            board.push(kWaste, card);
-            ++board.fanCount;
-            sound(kSoundTurn);
-            const Rect stock = CardRect(kStock);
-            auto frame = [&](const Rect& r, Card c) {
-                const Sprite sprite{Sprite::Kind::CardImage, r, c, 0};
-                host_.drawFrame(layout.stockAreaWide, {&sprite, 1});
-            };
-            Rect rise = stock;
-            for (int i = 0; i <= 5; ++i) {
-                tickWait(1);
-                rise = swollen(stock, i * (j + 2), i * (j + 2.5));
-                frame(rise, static_cast<Card>(card | kFaceDownBit));
-            }
-            const Rect waste = CardRect(kWaste);
-            for (int step = 1; step <= 5; ++step) {
-                tickWait(1);
-                frame(interpolate(rise, waste, step, 5), card);
-            }
+    scene.fanCount = 0;
+    const int n = board.count(kWaste) - before.count(kWaste);
+    if (!settings.bAnime) {
+        sound(Sound::Turn);
+        repaint();
+        return;
+    }
+    for (int j = 0; j < n; ++j) {
+        scene.pop(kStock);
+        paint(scene, true);
+        scene.push(kWaste, board.at(kWaste, before.count(kWaste) + j));
+        ++scene.fanCount;
+        sound(Sound::Turn);
+        const Card card = scene.top(kWaste);
+        const Rect stock = cardRect(layout, scene, settings, kStock, -1);
+        auto frame = [&](const Rect& r, Card c) {
+            const Sprite sprite{Sprite::Kind::CardImage, r, c, 0};
+            host_.drawFrame(layout.stockAreaWide, {&sprite, 1});
+        };
+        Rect rise = stock;
+        for (int i = 0; i <= 5; ++i) {
+            tickWait(1);
+            rise = swollen(stock, i * (j + 2), i * (j + 2.5));
+            frame(rise, static_cast<Card>(card | kFaceDownBit));
         }
-    } else {
-        board.fanCount = n;
-        sound(kSoundTurn);
-        for (int j = 0; j < n; ++j)
-            board.push(kWaste, turnedUp(board.pop(kStock)));
+        const Rect waste = cardRect(layout, scene, settings, kWaste, -1);
+        for (int step = 1; step <= 5; ++step) {
+            tickWait(1);
+            frame(interpolate(rise, waste, step, 5), card);
+        }
     }
     repaint();
 }
 
-void Engine::recycleWaste() {
-    host_.setPointer(layout.pointerHome);
-    board.fanCount = 0;
-    dropUndo();  // a recycle cannot be undone
-    const int h = board.count(kWaste);
-    sound(kSoundTurn);
+// The waste turns over into the stock card by card; any click ends the animation.
+void Engine::animateRecycle(const Board& before) {
+    Board scene = before;
+    scene.fanCount = 0;
+    const int h = before.count(kWaste);
+    sound(Sound::Turn);
     bool animate = settings.bAnime;
     const Rect stock = layout.pile(kStock);
     const Rect waste = layout.pile(kWaste);
     for (int i = 0; i < h; ++i) {
-        // The waste turns over as a whole: the first card drawn is the stock's top again.
-        const Card card = board.at(kWaste, h - 1 - i);
-        board.at(kWaste, h - 1 - i) = kNoCard;
-        --board.pileCount[kWaste];
-        host_.paintTable(true);
-        board.at(kStock, i) = card;
-        ++board.pileCount[kStock];
+        const Card card = scene.pop(kWaste);
+        paint(scene, true);
+        scene.push(kStock, card);
         Flight flight(host_, cardPicture(static_cast<Card>(card | kFaceDownBit)), waste);
         for (int n = animate ? 5 : 1; n >= 0; --n) {
             const int x = stock.left + static_cast<int>(std::trunc(n * 0.2 * (waste.left - stock.left)));
             flight.moveTo({x, stock.top});
             if (!animate) continue;
             tickWait(1);
-            // Any click turns the animation off for the rest of the recycle.
             bool clicked = false;
             while (host_.pollInput(InputFilter::Mouse))
                 clicked = true;
             if (clicked || host_.stopRequested()) animate = false;
         }
     }
-    sound(kSoundTurn);
-    board.pileCount[kWaste] = 0;
+    sound(Sound::Turn);
 }
 
 void Engine::toggleDrawThree() {
-    settings.MEKURI = settings.MEKURI == 1 ? 0 : 1;
+    settings.MEKURI = settings.drawsThree() ? 0 : 1;
     board.fanCount = 0;
     repaint();
 }

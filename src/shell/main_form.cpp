@@ -363,8 +363,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // Host.
 
-void TMainForm::paintTable(bool stockOnly) {
-    painter_->PaintTable(tableBuffer_, {0, 0}, stockOnly);
+void TMainForm::paintTable(const Board& board, bool stockOnly) {
+    painter_->PaintTable(tableBuffer_, {0, 0}, board, stockOnly);
 }
 
 void TMainForm::showArea(const Rect& area) {
@@ -403,8 +403,8 @@ void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
     View->show(overlayBuffer_, r);
 }
 
-void TMainForm::reframeCards(int gameKind) {
-    frameCardFaces(faces_, gameKind);
+void TMainForm::reframeCards(GameKind kind) {
+    frameCardFaces(faces_, kindFor(kind).framesByColour());
 }
 
 Point TMainForm::pointer() {
@@ -437,8 +437,8 @@ std::int64_t TMainForm::calendarSeconds() {
     return QDateTime::currentSecsSinceEpoch();
 }
 
-void TMainForm::playSound(int id) {
-    sounds_->PlaySoundEffect(id - kSoundFly);
+void TMainForm::playSound(Sound id) {
+    sounds_->PlaySoundEffect(static_cast<int>(id) - static_cast<int>(Sound::Fly));
 }
 
 void TMainForm::beep(int) {

@@ -34,11 +34,11 @@ class TMainForm : public QMainWindow, public Host {
     QPointer<QWidget> splashForm;
 
     // Host.
-    void paintTable(bool stockOnly) override;
+    void paintTable(const Board& board, bool stockOnly) override;
     void showArea(const Rect& area) override;
     void drawCardOnView(const Rect& rect, Card card) override;
     void drawFrame(const Rect& area, std::span<const Sprite> sprites) override;
-    void reframeCards(int gameKind) override;
+    void reframeCards(GameKind kind) override;
     Point pointer() override;
     void setPointer(Point p) override;
     void captureMouse() override;
@@ -49,7 +49,7 @@ class TMainForm : public QMainWindow, public Host {
     void sleep(std::uint32_t ms) override;
     double timeOfDay() override;
     std::int64_t calendarSeconds() override;
-    void playSound(int id) override;
+    void playSound(Sound id) override;
     void beep(int type) override;
     void showScore(std::int32_t score) override;
     void showElapsed(double days) override;

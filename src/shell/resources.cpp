@@ -39,13 +39,13 @@ CardFaces LoadCardSheet() {
         for (int k = 0; k < 4; ++k)
             faces[static_cast<std::size_t>(m * 4 + k)] = sheet.copy(m * 60, k * 100, 60, 100);
     }
-    frameCardFaces(faces, 0);
+    frameCardFaces(faces, true);
     return faces;
 }
 
-void frameCardFaces(CardFaces& faces, int gameKind) {
+void frameCardFaces(CardFaces& faces, bool byColour) {
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        const bool red = gameKind == 0 && i % 2 == 1;
+        const bool red = byColour && i % 2 == 1;
         QPainter p(&faces[i]);
         p.setPen(
             QPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -23,8 +23,8 @@ QByteArray resourceBytes(const QString& path);
 
 // Decodes the card sheet and cuts it into the 48 faces, each framed for Game1.
 CardFaces LoadCardSheet();
-// The 2 px frame over each face's edge: red for odd cards in Game1, black otherwise.
-void frameCardFaces(CardFaces& faces, int gameKind);
+// The 2 px frame over each face's edge: red for odd cards when the kind builds by colour, else black.
+void frameCardFaces(CardFaces& faces, bool byColour);
 
 CardNames LoadCardNames();
 QImage loadBitmap(int number);  // 5557, 5556, 1001..1006, 2220..2222, 9999

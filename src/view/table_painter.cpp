@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "engine/game_rules.h"
-
 namespace mukur3 {
 
 namespace {
@@ -66,39 +64,47 @@ void TablePainter::drawCard(QPainter& painter, const QRect& rect, Card card) con
     }
 }
 
-void TablePainter::PaintTable(QImage& buffer, QPoint origin, bool stockOnly) const {
+void TablePainter::PaintTable(QImage& buffer, QPoint origin, const Board& board, bool stockOnly) const {
     QPainter p(&buffer);
     p.translate(origin);
-    const Board& board = engine_.board;
-    paintBackground(p, toQRect(engine_.layout.viewRect), stockOnly);
-    paintStockAndWaste(p);
+    paintBackground(p, board, toQRect(engine_.layout.viewRect), stockOnly);
+    paintStockAndWaste(p, board);
     if (stockOnly) return;
-    for (int pile = kFirstFoundation; pile < board.foundationEnd; ++pile) {
-        if (!board.empty(pile)) drawCard(p, toQRect(engine_.layout.pile(pile)), board.top(pile));
-    }
-    // At most the bottom 20 cards of a column are drawn.
-    for (int pile = kFirstTableau; pile < board.tableauEnd; ++pile) {
-        const int shown = std::min(board.count(pile), 20);
-        for (int slot = 0; slot < shown; ++slot) {
-            const Card card = board.at(pile, slot);
-            if (card == kNoCard) continue;
-            drawCard(p, toQRect(engine_.CardRect(pile, slot)), card);
+    const Kind& kind = engine_.kind();
+    for (int pile : kind.pileOrder()) {
+        switch (kind.role(pile)) {
+            case PileRole::Foundation:
+            case PileRole::PairPile:
+                if (!board.empty(pile)) drawCard(p, toQRect(engine_.layout.pile(pile)), board.top(pile));
+                break;
+            case PileRole::Column:
+            case PileRole::Pyramid: {
+                // At most the bottom 20 cards of a column are drawn.
+                const int shown = std::min(board.count(pile), 20);
+                for (int slot = 0; slot < shown; ++slot) {
+                    const Card card = board.at(pile, slot);
+                    if (card == kNoCard) continue;
+                    drawCard(p, toQRect(cardRect(engine_.layout, board, engine_.settings, pile, slot)), card);
+                }
+                break;
+            }
+            default:
+                break;
         }
     }
 }
 
-void TablePainter::paintBackground(QPainter& p, const QRect& view, bool stockOnly) const {
-    const Board& board = engine_.board;
+void TablePainter::paintBackground(QPainter& p, const Board& board, const QRect& view, bool stockOnly) const {
     const Settings& settings = engine_.settings;
     const Layout& layout = engine_.layout;
+    const Kind& kind = engine_.kind();
     auto spots = [&](auto&& each) {
         each(kStock);
         each(kWaste);
         if (stockOnly) return;
-        for (int pile = kFirstFoundation; pile < board.foundationEnd; ++pile)
-            each(pile);
-        for (int pile = kFirstTableau; pile < board.tableauEnd; ++pile)
-            each(pile);
+        for (int pile : kind.pileOrder()) {
+            if (!kind.is(pile, PileRole::Stock) && !kind.is(pile, PileRole::Waste)) each(pile);
+        }
     };
     if (settings.bNoBack) {
         // No table colour: the desktop's own colour shows, and the spots are inverted outlines.
@@ -119,19 +125,26 @@ void TablePainter::paintBackground(QPainter& p, const QRect& view, bool stockOnl
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(view.adjusted(10, 10, -11, -11), 10, 10);
     p.drawRoundedRect(view.adjusted(5, 5, -6, -6), 7.5, 7.5);
-    drawSpot(p, layout.pile(kStock), kBlue);
-    drawSpot(p, layout.pile(kWaste), kBlue);
-    if (stockOnly) return;
-    for (int pile = kFirstFoundation; pile < board.foundationEnd; ++pile)
-        drawSpot(p, layout.pile(pile), kSilver);
-    for (int pile = kFirstTableau; pile < board.tableauEnd; ++pile)
-        drawSpot(p, layout.pile(pile), kGrey);
-    if (gameKind(settings) == 2) {
-        for (int spot = kFirstBottomRow; spot <= kLastPyramid; ++spot) {
-            if (isFreeSpotCleared(board, settings.Level, spot)) {
-                drawSpot(p, layout.pile(spot), kYellow);
-            }
+    // Stock and waste in blue, foundations and pair piles in silver, the table in grey; free spots
+    // open for a card in yellow.
+    spots([&](int pile) {
+        switch (kind.role(pile)) {
+            case PileRole::Stock:
+            case PileRole::Waste:
+                drawSpot(p, layout.pile(pile), kBlue);
+                break;
+            case PileRole::Foundation:
+            case PileRole::PairPile:
+                drawSpot(p, layout.pile(pile), kSilver);
+                break;
+            default:
+                drawSpot(p, layout.pile(pile), kGrey);
+                break;
         }
+    });
+    if (stockOnly) return;
+    for (int pile : kind.pileOrder()) {
+        if (kind.isMarkedOpen(board, settings.Level, pile)) drawSpot(p, layout.pile(pile), kYellow);
     }
 }
 
@@ -144,16 +157,15 @@ void TablePainter::paintSideBlock(QPainter& p, const Rect& spot, int c) const {
     p.drawRect(spot.right, spot.top + t, c / 2 - 1, spot.height() - 2 * t - 1);
 }
 
-void TablePainter::paintStockAndWaste(QPainter& p) const {
-    const Board& board = engine_.board;
+void TablePainter::paintStockAndWaste(QPainter& p, const Board& board) const {
     const Settings& settings = engine_.settings;
     const int yama = settings.YAMA;
-    const bool drawThree = settings.MEKURI == 1;
+    const bool drawThree = settings.drawsThree();
     const Rect& stockSpot = engine_.layout.pile(kStock);
     const Rect& wasteSpot = engine_.layout.pile(kWaste);
     auto stockBacks = [&] {
         for (int slot = 0; slot < board.count(kStock); slot += 2) {
-            DrawCard(p, toQRect(engine_.CardRect(kStock, slot)), -1, -1);
+            DrawCard(p, toQRect(cardRect(engine_.layout, board, settings, kStock, slot)), -1, -1);
         }
     };
     // The stock is always face down, whatever its bytes say.
@@ -173,7 +185,8 @@ void TablePainter::paintStockAndWaste(QPainter& p) const {
             drawCard(p, toQRect(wasteSpot), board.top(kWaste));
         } else {
             for (int slot = 0; slot < count; ++slot)
-                drawCard(p, toQRect(engine_.CardRect(kWaste, slot)), board.at(kWaste, slot));
+                drawCard(p, toQRect(cardRect(engine_.layout, board, settings, kWaste, slot)),
+                         board.at(kWaste, slot));
         }
     }
     if (yama == 0 && !board.empty(kStock)) {

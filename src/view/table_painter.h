@@ -15,9 +15,9 @@ class TablePainter {
   public:
     TablePainter(const Engine& engine, const CardFaces& faces, const QImage& back);
 
-    // Repaints the table into `buffer`, table point (x, y) at buffer point origin + (x, y). With
-    // `stockOnly`, only the background, the stock and waste spots and their cards.
-    void PaintTable(QImage& buffer, QPoint origin, bool stockOnly) const;
+    // Repaints the table with `board`'s cards into `buffer`, table point (x, y) at buffer point
+    // origin + (x, y). With `stockOnly`, only the background, the stock and waste spots and their cards.
+    void PaintTable(QImage& buffer, QPoint origin, const Board& board, bool stockOnly) const;
 
     // One card stretched into `rect`: its face for a month 0..11 and card 0..3, else its back.
     void DrawCard(QPainter& painter, const QRect& rect, int cardInMonth, int month) const;
@@ -31,8 +31,8 @@ class TablePainter {
     const CardFaces& faces_;
     const QImage& back_;
 
-    void paintBackground(QPainter& p, const QRect& view, bool stockOnly) const;
-    void paintStockAndWaste(QPainter& p) const;
+    void paintBackground(QPainter& p, const Board& board, const QRect& view, bool stockOnly) const;
+    void paintStockAndWaste(QPainter& p, const Board& board) const;
     void paintSideBlock(QPainter& p, const Rect& spot, int c) const;
 };
 

@@ -230,9 +230,10 @@ TEST_F(ClearSequenceTest, NoLeavesAnEmptyTableAndTheScoreInTheTable) {
     EXPECT_EQ(scores.hiDate[0], 46368.75);
     EXPECT_EQ(saves, 1);
     const auto events = host.takeEvents();
-    EXPECT_NE(std::find(events.begin(), events.end(),
-                        HeadlessHost::Event{HeadlessHost::Event::Kind::Sound, kSoundClear}),
-              events.end());
+    EXPECT_NE(
+        std::find(events.begin(), events.end(),
+                  HeadlessHost::Event{HeadlessHost::Event::Kind::Sound, static_cast<int>(Sound::Clear)}),
+        events.end());
 }
 
 TEST_F(ClearSequenceTest, YesDealsANewGame) {

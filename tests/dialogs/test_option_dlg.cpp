@@ -100,7 +100,7 @@ TEST_F(OptionDlgTest, SettingsCheckTheirControlsAndOutOfRangeValuesFallBack) {
             EXPECT_EQ(dlg->RedShape->geometry(), QRect(box->x() - 2, box->y() - 2, 104, 64));
         }
         if (std::string_view(c.name).starts_with("GAME")) {
-            EXPECT_EQ(dlg->GameSample->tag, gameKind(settings));
+            EXPECT_EQ(dlg->GameSample->tag, static_cast<int>(gameKind(settings)));
         }
     }
     // Check boxes off when their settings are off.

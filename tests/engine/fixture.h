@@ -15,8 +15,8 @@ namespace mukur3::test {
 using Events = std::vector<HeadlessHost::Event>;
 using EventKind = HeadlessHost::Event::Kind;
 
-inline HeadlessHost::Event soundEvent(int id) {
-    return {EventKind::Sound, id};
+inline HeadlessHost::Event soundEvent(Sound id) {
+    return {EventKind::Sound, static_cast<int>(id)};
 }
 
 // Face-up card of month m (0 = January) and card within the month k.
@@ -87,7 +87,7 @@ class EngineTest : public ::testing::Test {
         engine.pressPile(pileNumber, a.left + 30, a.top + 50);
     }
 
-    int sounds(int id) {
+    int sounds(Sound id) {
         int n = 0;
         for (const auto& e : host.takeEvents())
             n += e == soundEvent(id) ? 1 : 0;

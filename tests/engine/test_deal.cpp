@@ -137,8 +137,8 @@ TEST_F(DealTest, SoundsOfADeal) {
         settings.bWave = c.wave;
         engine.newGame();
         const Events events = host.takeEvents();
-        EXPECT_EQ(std::ranges::count(events, soundEvent(kSoundFly)), c.fly);
-        EXPECT_EQ(std::ranges::count(events, soundEvent(kSoundPlace)), c.place);
+        EXPECT_EQ(std::ranges::count(events, soundEvent(Sound::Fly)), c.fly);
+        EXPECT_EQ(std::ranges::count(events, soundEvent(Sound::Place)), c.place);
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(DealTest, AClickStopsTheFlightAndTheDealAnimation) {
     queueDown(0, 0);
     EXPECT_EQ(dealNext(45), 2);
     EXPECT_EQ(dealNext(44), 0);
-    EXPECT_EQ(sounds(kSoundFly), 3);
+    EXPECT_EQ(sounds(Sound::Fly), 3);
     EXPECT_EQ(host.queuedInput(), 1u);
 }
 

@@ -9,7 +9,9 @@ class Game1Moves : public EngineTest {
         startKind(0);
         clearTable();
     }
-    int dropOn(Card card, int pileNumber) { return engine.dropTarget(card, engine.layout.pile(pileNumber)); }
+    DropTarget dropOn(Card card, int pileNumber) {
+        return engine.dropTarget(card, engine.layout.pile(pileNumber));
+    }
 };
 
 TEST_F(Game1Moves, DropTargetsBuildFoundationsUpAndColumnsDown) {
@@ -30,11 +32,12 @@ TEST_F(Game1Moves, DropTargetsBuildFoundationsUpAndColumnsDown) {
         {up(4, 1), 8, 0},                      // a face-down top takes nothing
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(dropOn(c.card, c.onto), c.expected) << "card " << int{c.card} << " onto " << c.onto;
+        const DropTarget expected = c.expected ? DropTarget::place(c.expected) : DropTarget::none();
+        EXPECT_EQ(dropOn(c.card, c.onto), expected) << "card " << int{c.card} << " onto " << c.onto;
     }
     // Touching edges do not overlap.
     const Rect spot = engine.layout.pile(2);
-    EXPECT_EQ(engine.dropTarget(up(0, 0), spot.moved(spot.width(), 0)), 0);
+    EXPECT_EQ(engine.dropTarget(up(0, 0), spot.moved(spot.width(), 0)), DropTarget::none());
 }
 
 TEST_F(Game1Moves, DraggingToAFoundationScoresTheCard) {
@@ -76,8 +79,8 @@ TEST_F(Game1Moves, AClickMovesTheCardToAFoundationThatTakesIt) {
     EXPECT_EQ(pile(3), (std::vector<Card>{up(0, 2), up(1, 2)}));
     EXPECT_EQ(board.score, 70);
     const Events events = host.takeEvents();
-    EXPECT_EQ(std::ranges::count(events, soundEvent(kSoundFly)), 1);
-    EXPECT_EQ(events.back(), soundEvent(kSoundPlace));
+    EXPECT_EQ(std::ranges::count(events, soundEvent(Sound::Fly)), 1);
+    EXPECT_EQ(events.back(), soundEvent(Sound::Place));
     // A card that no foundation takes stays, silently.
     setPile(10, {up(5, 1)});
     click(10);
@@ -154,7 +157,7 @@ TEST_F(Game1Moves, ARunMovesOntoAColumnButNeverOntoAFoundation) {
     engine.pressPile(9, runPress.x, runPress.y);
     EXPECT_EQ(pile(9), (std::vector<Card>{up(0, 0), up(11, 1)}));
     EXPECT_TRUE(board.empty(2));
-    EXPECT_EQ(host.takeEvents(), Events{soundEvent(kSoundFly)});
+    EXPECT_EQ(host.takeEvents(), Events{soundEvent(Sound::Fly)});
 }
 
 TEST_F(Game1Moves, ARunStartsOnlyFromFaceUpCards) {
@@ -173,12 +176,12 @@ TEST_F(Game1Moves, PressingAFaceDownTopTurnsItOverForGood) {
     EXPECT_EQ(pile(7), std::vector<Card>{up(4, 1)});
     EXPECT_FALSE(board.undoAvailable);
     EXPECT_EQ(host.takeEvents(),
-              (Events{{EventKind::UndoEnabled, 0}, soundEvent(kSoundTurn), soundEvent(kSoundPlace)}));
+              (Events{{EventKind::UndoEnabled, 0}, soundEvent(Sound::Turn), soundEvent(Sound::Place)}));
     EXPECT_EQ(host.frames, 20);
     settings.bAnime = false;
     setPile(8, {down(4, 2)});
     click(8);
-    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 0}, soundEvent(kSoundPlace)}));
+    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 0}, soundEvent(Sound::Place)}));
     // The reserved bit keeps a card face down for good.
     setPile(9, {static_cast<Card>(down(4, 3) | kReservedBit)});
     click(9);
@@ -197,7 +200,7 @@ TEST_F(PairMoves, Game2PairGoesToTheTwoPairPilesWithTheProductOfPoints) {
     EXPECT_EQ(pile(2), std::vector<Card>{up(2, 0)});
     EXPECT_EQ(pile(3), std::vector<Card>{up(9, 0)});
     EXPECT_EQ(board.score, 14040);  // 200 × 70.2
-    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 1}, soundEvent(kSoundPlace)}));
+    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 1}, soundEvent(Sound::Place)}));
     // Two drag frames, then the pair: the first card's fraction-0 frame does not move, so 10 + 20.
     EXPECT_EQ(host.frames, 2 + 10 + 20);
 }
@@ -210,15 +213,16 @@ TEST_F(PairMoves, Game2PairRuleFollowsTheSetting) {
     setPile(8, {up(8, 1)});
     const Rect r7 = engine.CardRect(7);
     settings.SETCARD = 0;
-    EXPECT_EQ(engine.dropTarget(up(4, 0), r7), -7);
+    EXPECT_EQ(engine.dropTarget(up(4, 0), r7), DropTarget::pair(7));
     settings.SETCARD = 1;
-    EXPECT_EQ(engine.dropTarget(up(4, 0), r7), 0);
-    EXPECT_EQ(engine.dropTarget(up(3, 0), engine.CardRect(8)), -8);
+    EXPECT_EQ(engine.dropTarget(up(4, 0), r7), DropTarget::none());
+    EXPECT_EQ(engine.dropTarget(up(3, 0), engine.CardRect(8)), DropTarget::pair(8));
     // An empty column takes any card where its first card would lie.
-    EXPECT_EQ(engine.dropTarget(up(3, 0), engine.layout.pile(9)), 9);
+    EXPECT_EQ(engine.dropTarget(up(3, 0), engine.layout.pile(9)), DropTarget::place(9));
     // A face-down column top ends the search.
     setPile(9, {down(7, 0)});
-    EXPECT_EQ(engine.dropTarget(up(4, 0), unite(engine.CardRect(9), engine.CardRect(10, 0))), 0);
+    EXPECT_EQ(engine.dropTarget(up(4, 0), unite(engine.CardRect(9), engine.CardRect(10, 0))),
+              DropTarget::none());
 }
 
 TEST_F(PairMoves, Game2CardOnAnEmptyColumnBecomesItsOnlyCard) {
@@ -252,7 +256,7 @@ TEST_F(PairMoves, RefusedCardFliesHome) {
     setPile(7, {up(5, 0)});
     dragTo(6, 7);
     EXPECT_EQ(pile(6), std::vector<Card>{up(0, 0)});
-    EXPECT_EQ(host.takeEvents(), Events{soundEvent(kSoundFly)});
+    EXPECT_EQ(host.takeEvents(), Events{soundEvent(Sound::Fly)});
     // Dropped on itself: no pair with itself.
     settings.SETCARD = 0;
     click(6);
@@ -268,16 +272,16 @@ TEST_F(PairMoves, Game3CoveredCardsNeitherMoveNorPair) {
     setPile(29, {up(6, 2)});
     // A rectangle that touches pile 21 and none of the pyramid cards around it.
     const Rect probe{160, 240, 180, 270};
-    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), 0);
+    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), DropTarget::none());
     click(21);  // a covered face-up card cannot be picked up
     EXPECT_EQ(host.frames, 0);
     // Two bottom-row cards pair: 27 with 29.
     dragTo(27, 29);
     EXPECT_EQ(pile(2), (std::vector<Card>{up(6, 1), up(6, 2)}));
     EXPECT_EQ(board.score, 351);  // 5 × 1 points × 70.2
-    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), -21);
+    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), DropTarget::pair(21));
     setPile(28, {up(9, 0)});
-    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), 0);
+    EXPECT_EQ(engine.dropTarget(up(6, 3), probe), DropTarget::none());
 }
 
 TEST_F(PairMoves, Game3FreeSpotsOpenByLevel) {
@@ -298,15 +302,16 @@ TEST_F(PairMoves, Game3FreeSpotsOpenByLevel) {
         settings.Level = c.level;
         std::vector<int> open;
         for (int spot = 27; spot <= 33; ++spot) {
-            if (engine.dropTarget(up(1, 0), engine.layout.pile(spot)) == spot) open.push_back(spot);
+            if (engine.dropTarget(up(1, 0), engine.layout.pile(spot)) == DropTarget::place(spot))
+                open.push_back(spot);
         }
         EXPECT_EQ(open, c.open) << "level " << c.level;
     }
     // A card on the bottom row closes spot 27 and its own spot.
     settings.Level = 0;
     setPile(30, {up(2, 0)});
-    EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(27)), 0);
-    EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(29)), 29);
+    EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(27)), DropTarget::none());
+    EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(29)), DropTarget::place(29));
 }
 
 }  // namespace

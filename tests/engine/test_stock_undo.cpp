@@ -25,11 +25,11 @@ TEST_F(StockTest, DrawOneTurnsTheTopCardFaceUp) {
     EXPECT_EQ(board.count(0), 2);
     EXPECT_TRUE(board.undoAvailable);
     EXPECT_EQ(host.takeEvents(),
-              (Events{{EventKind::UndoEnabled, 1}, soundEvent(kSoundTurn), soundEvent(kSoundPlace)}));
+              (Events{{EventKind::UndoEnabled, 1}, soundEvent(Sound::Turn), soundEvent(Sound::Place)}));
     EXPECT_EQ(host.frames, 9 + 5 + 5 + 10);
     settings.bAnime = false;
     engine.clickStock();
-    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 1}, soundEvent(kSoundTurn)}));
+    EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 1}, soundEvent(Sound::Turn)}));
 }
 
 TEST_F(StockTest, DrawThreeWithTwoLeftTurnsBothThenRecycles) {
@@ -42,7 +42,7 @@ TEST_F(StockTest, DrawThreeWithTwoLeftTurnsBothThenRecycles) {
         engine.clickStock();
         EXPECT_EQ(pile(1), (std::vector<Card>{up(0, 0), up(1, 0)}));
         EXPECT_EQ(board.fanCount, 2);
-        EXPECT_EQ(sounds(kSoundTurn), anime ? 2 : 1);
+        EXPECT_EQ(sounds(Sound::Turn), anime ? 2 : 1);
         engine.clickStock();
         EXPECT_EQ(pile(0), (std::vector<Card>{up(1, 0), up(0, 0)}));
         EXPECT_TRUE(board.empty(1));
@@ -81,7 +81,7 @@ TEST_F(StockTest, RecycleGivesBackTheSameStockOrder) {
     EXPECT_FALSE(board.undoAvailable);  // a recycle is final
     EXPECT_EQ(host.pointer(), engine.layout.pointerHome);
     EXPECT_EQ(host.takeEvents(),
-              (Events{{EventKind::UndoEnabled, 0}, soundEvent(kSoundTurn), soundEvent(kSoundTurn)}));
+              (Events{{EventKind::UndoEnabled, 0}, soundEvent(Sound::Turn), soundEvent(Sound::Turn)}));
     EXPECT_EQ(host.frames, 48 * 2);
 }
 

@@ -215,6 +215,11 @@ class Model:
             self.GAME, self.foundation_end, self.tableau_end = 2, 3, 34
         else:
             self.GAME, self.foundation_end, self.tableau_end = 0, 6, 13
+        # a deal of one kind is no position of another: the table empties
+        self.count = [0] * NPILES
+        self.fan = 0
+        if self.undo_available:
+            self.drop_undo()
         self.layout_board(self.view_rect[2] - self.view_rect[0],
                           self.view_rect[3] - self.view_rect[1])
 

@@ -43,10 +43,10 @@ TEST(CardSheet, CutsFortyEightFramedFaces) {
     }
     // The geese of August frame red in Game1 and black in the other kinds; the crane always black.
     EXPECT_EQ(faces[7 * 4 + 1].pixel(0, 0), red);
-    frameCardFaces(faces, 1);
+    frameCardFaces(faces, false);
     EXPECT_EQ(faces[7 * 4 + 1].pixel(0, 0), black);
     EXPECT_EQ(faces[0].pixel(0, 0), black);
-    frameCardFaces(faces, 0);
+    frameCardFaces(faces, true);
     EXPECT_EQ(faces[7 * 4 + 1].pixel(59, 99), red);
 }
 

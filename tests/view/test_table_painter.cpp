@@ -24,7 +24,7 @@ class TablePainterTest : public ::testing::Test {
     }
     QImage paint(QPoint origin = {0, 0}, bool stockOnly = false) {
         buffer.fill(Qt::magenta);
-        painter.PaintTable(buffer, origin, stockOnly);
+        painter.PaintTable(buffer, origin, engine.board, stockOnly);
         return buffer;
     }
     static bool sameCard(const QImage& painted, const Rect& at, const QImage& card) {

@@ -292,7 +292,10 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             r.right = args.integer("right");
             r.bottom = args.integer("bottom");
             args.end();
-            out << "{\"target\": " << engine.dropTarget(card, r) << "}\n";
+            // 0 for none, p to go onto pile p, −p to pair with pile p's top card.
+            const DropTarget target = engine.dropTarget(card, r);
+            const int code = target.action == DropTarget::Action::Pair ? -target.pile : target.pile;
+            out << "{\"target\": " << code << "}\n";
         } else if (command == "events") {
             args.end();
             out << "{\"events\": [";

@@ -1,0 +1,63 @@
+// What the kinds share, and the table of kinds by their stored number.
+#include "engine/kinds/kinds.h"
+
+namespace mukur3 {
+
+bool Kind::isFree(const Board&, int) const {
+    return true;
+}
+
+bool Kind::canPair(const Table& t, Card card, int target) const {
+    if (!removesPairs()) return false;
+    const PileRole r = role(target);
+    if (r != PileRole::Waste && r != PileRole::Column && r != PileRole::Pyramid) return false;
+    if (t.board.empty(target) || !isFree(t.board, target)) return false;
+    const Card top = t.board.top(target);
+    return isFaceUp(top) && cardsPair(top, card, t.settings);
+}
+
+std::span<const int> Kind::hitOrder(Hit) const {
+    // A double click looks at the waste and the seven-column table's places in every kind; only a
+    // kind with foundations moves a card up, but each then checks for a cleared table.
+    static constexpr std::array<int, 8> kDoubleClickOrder = {1, 6, 7, 8, 9, 10, 11, 12};
+    return kDoubleClickOrder;
+}
+
+Reach Kind::reach(Hit hit, int pile) const {
+    switch (hit) {
+        case Hit::Press:
+            // The empty stock's spot still answers: a press there turns the waste back over.
+            if (is(pile, PileRole::Stock)) return Reach::TopCardEvenEmpty;
+            return is(pile, PileRole::Column) || is(pile, PileRole::Pyramid) ? Reach::Cards : Reach::TopCard;
+        case Hit::DoubleClick:
+            return Reach::TopCardEvenEmpty;
+        case Hit::Hover:
+            return Reach::TopCard;
+        case Hit::Keys:
+            // The top card of a long column lies below the column's spot, and the keys must reach it.
+            return Reach::SpotOrCards;
+    }
+    return Reach::TopCard;
+}
+
+bool Kind::isMarkedOpen(const Board&, int, int) const {
+    return false;
+}
+
+const Kind& kindFor(GameKind kind) {
+    switch (kind) {
+        case GameKind::Game2:
+            return game2();
+        case GameKind::Game3:
+            return game3();
+        case GameKind::Game1:
+            break;
+    }
+    return game1();
+}
+
+bool cardsPair(Card a, Card b, const Settings& settings) {
+    return settings.SETCARD == 1 ? cardMonth(a) + cardMonth(b) == kMonths - 1 : cardMonth(a) == cardMonth(b);
+}
+
+}  // namespace mukur3
