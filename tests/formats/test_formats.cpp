@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "run_encoding.h"
 #include "formats/card_names.h"
 #include "formats/card_sheet_codec.h"
 #include "formats/cursor_file.h"
 #include "formats/resource_error.h"
 #include "formats/wave_file.h"
+#include "run_encoding.h"
 
 namespace mukur3 {
 namespace {
@@ -41,9 +42,11 @@ TEST(CardSheetCodec, RunsOfTheEscapeBytes) {
     };
     // The decoder holds at most four times its input: plain bytes ahead of each case make room.
     const Bytes room(100, 0x41);
+    // Filled in place, not by vector::insert: at -O3 GCC 12 wrongly warns (-Warray-bounds) that
+    // the insert moves the empty tail from past the end of the old buffer.
     auto after = [&](const Bytes& b) {
-        Bytes joined = room;
-        joined.insert(joined.end(), b.begin(), b.end());
+        Bytes joined(room.size() + b.size());
+        std::ranges::copy(b, std::ranges::copy(room, joined.begin()).out);
         return joined;
     };
     for (const Case& c : cases) {
