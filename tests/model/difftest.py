@@ -2,11 +2,12 @@
 """Feeds random play scripts to the reference model and to mukur3-sim and
 compares every answer.
 
-    difftest.py SIM [--seed N] [--count N] [--steps N] [--shrink] [--keep DIR]
+    difftest.py SIM [--seed N] [--count N] [--steps N] [--shrink] [--keep DIR] [--no-moves]
 
 The scripts are built by playing the model itself, so presses land on real
 cards and drops on real piles; a state and an events query follow every
-step. The first disagreement is printed with the script that leads to it.
+step, and now and then the legal moves are listed or one is applied.
+The first disagreement is printed with the script that leads to it.
 """
 
 import argparse
@@ -19,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from model import (CommandError, Model, dumps, face_up, inside, moved,  # noqa: E402
-                   KEY_NAMES)
+                   move_text, parse_move, KEY_NAMES)
 
 FLOAT_TOL = 1e-12
 
@@ -35,14 +36,23 @@ NUDGE_KEYS = {(-1, 0): ["Left", "Num4"], (1, 0): ["Right", "Num6"],
               (0, -1): ["Up", "Num8"], (0, 1): ["Down", "Num2"]}
 DIAGONAL_KEYS = {(-1, 1): "Num1", (1, 1): "Num3", (-1, -1): "Num7", (1, -1): "Num9"}
 
+# move texts that are not well formed; none leans on how a number parser reads signs or zeros
+BAD_MOVES = ["", "draw 1", "recycle 0", "turn", "turn 34", "turn x", "card 6", "card 6 7 8",
+             "card 6 7.0", "run 6 1 7", "run 6 49 7", "run 6 2", "pair 1 34", "pair 99 6",
+             "jump 6 7", "card 40 2", "run 6 2 7 1"]
+
 
 class ScriptBuilder:
     """Builds one script while playing it on a model, recording the model's answers."""
 
-    def __init__(self, seed, steps, openings=()):
+    def __init__(self, seed, steps, openings=(), moves=True):
         self.r = random.Random(seed)
         self.steps = steps
         self.openings = openings
+        # the move commands draw from a generator of their own, so without them a seed's script
+        # stays what it was
+        self.moves = moves
+        self.mr = random.Random("moves %d" % seed)
         # an eager player makes legal moves whenever it can, to reach late play
         self.eager = self.r.random() < 0.4
         self.m = Model()
@@ -85,6 +95,49 @@ class ScriptBuilder:
             i = r.randint(-1, max(n - 1, -1))
         s = r.choice([-1, -1, 0, 1, 2, 3, 4])
         self.emit("rect %d %d %d" % (p, i, s))
+
+    def move_commands(self):
+        """Lists the legal moves, or applies one: mostly legal, else illegal or malformed."""
+        r, m = self.mr, self.m
+        if r.random() < 0.15:
+            self.emit("moves" if r.random() < 0.95 else "moves 1")
+        if r.random() >= 0.12:
+            return
+        legal = m.legal_moves()
+        what = r.random()
+        if legal and what < 0.8:
+            plays = [mv for mv in legal if mv[0] not in ("draw", "recycle")]
+            text = move_text(r.choice(plays if plays and r.random() < 0.7 else legal))
+        elif what < 0.9:
+            text = self.illegal_move(legal)
+        else:
+            text = r.choice(BAD_MOVES)
+        self.emit(("apply " + text).strip())
+        self.emit("state")
+        self.emit("events")
+
+    def illegal_move(self, legal):
+        """A well-formed move the position does not allow: a legal one bent, or one made up."""
+        r = self.mr
+        for _ in range(50):
+            if legal and r.random() < 0.5:
+                name, f, n, t = r.choice(legal)
+                if name == "run":
+                    n = r.choice([n + 1, n - 1, r.randint(2, 48)])
+                    text = "run %d %d %d" % (f, n, r.choice([t, r.randrange(34)]))
+                elif name == "turn" or t < 0:
+                    text = "turn %d" % r.randrange(34)
+                else:
+                    ends = [f, t, r.randrange(34)]
+                    text = "%s %d %d" % (r.choice(["card", "pair"]), r.choice(ends), r.choice(ends))
+            else:
+                p, q = r.randrange(34), r.randrange(34)
+                text = r.choice(["draw", "recycle", "turn %d" % p, "card %d %d" % (p, q),
+                                 "pair %d %d" % (p, q), "run %d %d %d" % (p, r.randint(2, 48), q)])
+            mv = parse_move(text.split())
+            if mv is not None and mv not in legal:
+                return text
+        return "run 0 48 0"
 
     def drop_query(self):
         r, m = self.r, self.m
@@ -476,6 +529,8 @@ class ScriptBuilder:
         for _ in range(self.steps * (3 if self.eager else 1)):
             getattr(self, r.choices(names, weights)[0])()
             self.queries()
+            if self.moves:
+                self.move_commands()
             if self.m.score > 500_000_000:
                 self.act_newgame()
                 self.queries()
@@ -615,6 +670,8 @@ def main(argv=None):
     ap.add_argument("--shrink", action="store_true", help="cut the failing script down")
     ap.add_argument("--keep", help="write each failing script into this folder")
     ap.add_argument("--all", action="store_true", help="go on after a disagreement")
+    ap.add_argument("--no-moves", action="store_true",
+                    help="leave out the moves and apply commands (for a driver without them)")
     args = ap.parse_args(argv)
 
     openings = []
@@ -628,7 +685,7 @@ def main(argv=None):
     failures = 0
     seen = set()
     for seed in range(args.seed, args.seed + args.count):
-        b = ScriptBuilder(seed, args.steps, openings).build()
+        b = ScriptBuilder(seed, args.steps, openings, moves=not args.no_moves).build()
         diff = compare(args.sim, b.lines, b.answers, b.status)
         if diff is None:
             continue

@@ -192,11 +192,9 @@ class Model:
         return CARD_POINTS[month(c) * 4 + in_month(c)]
 
     def pairs(self, x, y):
-        if self.SETCARD == 0:
-            return month(x) == month(y)
         if self.SETCARD == 1:
             return month(x) + month(y) == 11
-        return False
+        return month(x) == month(y)
 
     def kind(self):
         return self.GAME if self.GAME in (1, 2) else 0
@@ -398,10 +396,13 @@ class Model:
             self.sound(SND_PLACE)
 
     # ---- undo and score ---------------------------------------------
-    def save_undo(self):
+    def copy_undo(self):
         self.undo_cards = [list(p) for p in self.cards]
         self.undo_count = list(self.count)
         self.undo_available = True
+
+    def save_undo(self):
+        self.copy_undo()
         self.set_undo_button(True)
 
     def drop_undo(self):
@@ -657,6 +658,13 @@ class Model:
         t = self.top(f)
         return (c & 0x0F) == (t & 0x0F) and month(c) == month(t) + 1
 
+    def column_takes(self, p, c):
+        """Game1: a king on an empty column, else one month down in the other colour."""
+        if self.count[p] == 0:
+            return month(c) == 11
+        t = self.top(p)
+        return face_up(t) and month(c) == month(t) - 1 and (c & 1) != (t & 1)
+
     def drop_target(self, c, rect):
         g = self.GAME
         if g == 0:
@@ -664,14 +672,7 @@ class Model:
                 if overlap(self.pile_rect[f], rect) and self.foundation_takes(f, c):
                     return f
             for p in range(6, 13):
-                if not overlap(self.pile_extent(p), rect):
-                    continue
-                if self.count[p] == 0:
-                    if month(c) == 11:
-                        return p
-                    continue
-                t = self.top(p)
-                if face_up(t) and month(c) == month(t) - 1 and (c & 1) != (t & 1):
+                if overlap(self.pile_extent(p), rect) and self.column_takes(p, c):
                     return p
             return 0
         if self.count[1] > 0 and overlap(self.card_rect(1, -1, -1), rect) \
@@ -742,6 +743,117 @@ class Model:
                     self.sound(SND_FLY)
                 self.sound(SND_PLACE)
                 return
+
+    # ---- the legal moves, and making one without input ------------------
+    def pressable(self, p):
+        """What a press can pick up or turn over."""
+        return 1 <= p < self.tableau_end and self.count[p] > 0 \
+            and (self.kind() != 2 or self.uncovered(p))
+
+    def legal_moves(self):
+        """Every move of the position as (name, from, count, to), in the listing order."""
+        moves = []
+        if self.count[0] > 0:
+            moves.append(("draw", -1, 1, -1))
+        elif self.count[1] > 0:
+            moves.append(("recycle", -1, 1, -1))
+        k = self.kind()
+        for f in range(1, NPILES):
+            if not self.pressable(f):
+                continue
+            c = self.top(f)
+            if (c & 0x0C) == 0x04:
+                moves.append(("turn", f, 1, -1))
+            if not face_up(c):
+                continue
+            if k == 0:
+                moves += [("card", f, 1, t) for t in range(2, 6)
+                          if t != f and self.foundation_takes(t, c)]
+                moves += [("card", f, 1, t) for t in range(6, 13)
+                          if t != f and self.column_takes(t, c)]
+                if 6 <= f <= 12:
+                    n = 2
+                    while n <= self.count[f] and face_up(self.cards[f][self.count[f] - n]):
+                        base = self.cards[f][self.count[f] - n]
+                        moves += [("run", f, n, t) for t in range(6, 13)
+                                  if t != f and self.column_takes(t, base)]
+                        n += 1
+                continue
+            if f != 1 and self.count[1] > 0 and self.pairs(self.top(1), c):
+                moves.append(("pair", f, 1, 1))
+            if k == 1:
+                for t in range(6, 12):
+                    if t == f:
+                        continue
+                    if self.count[t] == 0:
+                        moves.append(("card", f, 1, t))
+                    elif face_up(self.top(t)) and self.pairs(self.top(t), c):
+                        moves.append(("pair", f, 1, t))
+            else:
+                moves += [("pair", f, 1, t) for t in range(6, 34)
+                          if t != f and self.count[t] > 0 and self.uncovered(t)
+                          and face_up(self.top(t)) and self.pairs(self.top(t), c)]
+                moves += [("card", f, 1, t) for t in range(27, 34)
+                          if t != f and self.spot_open(t)]
+        return sorted(moves, key=lambda mv: (MOVE_RANK[mv[0]],) + mv[1:])
+
+    def pop(self, p):
+        self.count[p] -= 1
+        return self.cards[p][self.count[p]]
+
+    def push(self, p, c):
+        self.cards[p][self.count[p]] = c
+        self.count[p] += 1
+
+    def apply_move(self, mv):
+        """Makes a legal move as the play handlers do, with no animation, sound or clear check."""
+        name, f, n, t = mv
+        if name == "draw":
+            self.copy_undo()
+            if self.MEKURI == 1:
+                self.fan = 0
+                for _ in range(min(3, self.count[0])):
+                    self.put_waste(self.take_stock_top())
+                    self.fan += 1
+            else:
+                self.put_waste(self.take_stock_top())
+        elif name == "recycle":
+            self.fan = 0
+            self.undo_available = False
+            h = self.count[1]
+            for i in range(h):
+                self.cards[0][i] = self.cards[1][h - 1 - i]
+            self.count[0], self.count[1] = h, 0
+        elif name == "turn":
+            self.cards[f][self.count[f] - 1] &= ~4
+            self.undo_available = False
+        elif name == "card":
+            self.copy_undo()
+            c = self.pop(f)
+            self.push(t, c)
+            if f == 1:
+                self.fan = max(self.fan - 1, 0)
+            if self.kind() == 0:
+                if 2 <= f <= 5:
+                    self.add_points(-1000)
+                elif 2 <= t <= 5:
+                    self.add_points(self.points(c))
+        elif name == "run":
+            self.copy_undo()
+            lo = self.count[f] - n
+            for c in self.cards[f][lo:self.count[f]]:
+                self.push(t, c)
+            self.count[f] = lo
+        else:
+            self.copy_undo()
+            c = self.pop(f)
+            d = self.pop(t)
+            if f == 1 or t == 1:
+                self.fan = max(self.fan - 1, 0)
+            self.push(2, c)
+            self.push(3 if self.kind() == 1 else 2, d)
+            self.add_points(self.points(c) * self.points(d))
+        self.set_undo_button(self.undo_available)
 
     # ---- view input -------------------------------------------------
     def mouse_down(self, button, x, y):
@@ -871,7 +983,9 @@ class Model:
         if handler is None:
             raise CommandError("unknown command: " + verb)
         nargs, fn = handler
-        if isinstance(nargs, tuple):
+        if nargs is None:
+            pass  # the handler reads its own words
+        elif isinstance(nargs, tuple):
             if len(args) not in nargs:
                 raise CommandError("wrong number of arguments")
         elif len(args) != nargs:
@@ -904,6 +1018,32 @@ def parse_float(s):
 
 def parse_pile(s):
     return parse_int(s, 0, NPILES - 1, "pile")
+
+
+MOVE_RANK = {"draw": 0, "recycle": 1, "turn": 2, "card": 3, "run": 4, "pair": 5}
+MOVE_WORDS = {"draw": 0, "recycle": 0, "turn": 1, "card": 2, "run": 3, "pair": 2}
+
+
+def move_text(mv):
+    name, f, n, t = mv
+    numbers = {"turn": [f], "card": [f, t], "run": [f, n, t], "pair": [f, t]}.get(name, [])
+    return " ".join([name] + [str(v) for v in numbers])
+
+
+def parse_move(words):
+    """The move a text names, as legal_moves() lists it; None when it is not well formed."""
+    if not words or len(words) != 1 + MOVE_WORDS.get(words[0], -1):
+        return None
+    if not all(w.isascii() and w.isdigit() for w in words[1:]):
+        return None
+    name, v = words[0], [int(w) for w in words[1:]]
+    piles = v[::2] if name == "run" else v
+    if any(p >= NPILES for p in piles) or (name == "run" and not 2 <= v[1] <= 48):
+        return None
+    if name == "run":
+        return tuple([name] + v)
+    f, t = (v + [-1, -1])[:2]
+    return name, f, 1, t
 
 
 def parse_key(s):
@@ -992,6 +1132,21 @@ def cmd_events(m, a):
     return {"events": ev}
 
 
+def cmd_moves(m, a):
+    return {"moves": [move_text(mv) for mv in m.legal_moves()]}
+
+
+def cmd_apply(m, a):
+    if not a:
+        raise CommandError("missing move")
+    mv = parse_move(a)
+    if mv is None:
+        raise CommandError("bad move: " + " ".join(a))
+    if mv not in m.legal_moves():
+        raise CommandError("illegal move: " + move_text(mv))
+    m.apply_move(mv)
+
+
 def _set_attr(name, parse):
     def fn(m, a):
         setattr(m, name, parse(a[0]))
@@ -1023,6 +1178,8 @@ COMMANDS = {
     "extent": (1, lambda m, a: {"rect": list(m.pile_extent(parse_pile(a[0])))}),
     "drop": (5, cmd_drop),
     "events": (0, cmd_events),
+    "moves": (0, cmd_moves),
+    "apply": (None, cmd_apply),
 }
 
 

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Checks the reference model against facts the rules state outright:
-worked layouts, deal tables, score examples and the stated edge cases.
+worked layouts, deal tables, score examples and the stated edge cases;
+and its list of legal moves against what its own input can do.
 A model that passes these is fit to judge the engine by."""
 
+import copy
 import json
 import os
+import random
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from model import EMPTY, Model, run  # noqa: E402
+from difftest import ScriptBuilder  # noqa: E402
+from model import EMPTY, Model, dumps, face_up, move_text, moved, run  # noqa: E402
 
 FD = 4
 
@@ -462,6 +466,274 @@ class Protocol(unittest.TestCase):
         out, _ = run("events\nstate\n")
         self.assertEqual(json.loads(out[0]), {"events": [{"undoEnabled": False}]})
         self.assertEqual(json.loads(out[1])["piles"], [[]] * 34)
+
+
+class LegalMoves(unittest.TestCase):
+    def test_listing(self):
+        down = [card(5, 0, down=True)]
+        pyramid = {p: down for p in range(6, 27) if p not in (7, 8)}
+        pyramid.update({1: [card(11, 0)], 27: [card(0, 0)], 28: [], 29: [card(11, 1)],
+                        30: [card(3, 0, down=True)], 31: [card(11, 2)], 32: [], 33: [card(0, 3)]})
+        game2 = {0: [card(1, 0)], 1: [card(4, 0)], 6: [card(7, 1)], 7: [card(0, 0, down=True)],
+                 8: [card(4, 2)], 9: [card(11, 0)], 10: [card(2, 0)]}
+        cases = [  # kind, settings, piles, the listing
+            # aces to every empty foundation, from the waste and from a foundation; a run stops
+            # at a face-down card and needs the other colour
+            (0, {}, {1: [card(0, 1)], 2: [card(0, 0)], 7: [card(9, 0)],
+                     6: [card(9, 0, down=True), card(8, 1), card(7, 0)]},
+             ["recycle", "card 1 3", "card 1 4", "card 1 5", "card 2 3", "card 2 4", "card 2 5",
+              "run 6 2 7"]),
+            # a king to the empty column only; a run of the whole column, and of part of it
+            (0, {}, {0: [card(3, 0)], 6: [card(11, 1), card(10, 0), card(9, 1)], 8: [card(11, 1)]},
+             ["draw", "card 8 7", "card 8 9", "card 8 10", "card 8 11", "card 8 12", "run 6 2 8",
+              "run 6 3 7", "run 6 3 9", "run 6 3 10", "run 6 3 11", "run 6 3 12"]),
+            # months adding up to 13; a face-down column takes nothing
+            (1, {"SETCARD": 1}, game2,
+             ["draw", "turn 7", "card 1 11", "card 6 11", "card 8 11", "card 9 11", "card 10 11",
+              "pair 1 6", "pair 6 1", "pair 6 8", "pair 8 6"]),
+            (1, {"SETCARD": 0}, game2,
+             ["draw", "turn 7", "card 1 11", "card 6 11", "card 8 11", "card 9 11", "card 10 11",
+              "pair 1 8", "pair 8 1"]),
+            (1, {"SETCARD": 2}, game2,
+             ["draw", "turn 7", "card 1 11", "card 6 11", "card 8 11", "card 9 11", "card 10 11",
+              "pair 1 8", "pair 8 1"]),
+            # covered piles neither turn nor pair; only the free spot open at level 0 takes a card
+            (2, {"Level": 0}, pyramid,
+             ["recycle", "turn 6", "turn 30", "card 1 32", "card 27 32", "card 29 32", "card 31 32",
+              "card 33 32", "pair 1 27", "pair 1 33", "pair 27 1", "pair 27 29", "pair 27 31",
+              "pair 29 27", "pair 29 33", "pair 31 27", "pair 31 33", "pair 33 1", "pair 33 29",
+              "pair 33 31"]),
+            (2, {"Level": 1}, pyramid,
+             ["recycle", "turn 6", "turn 30", "pair 1 27", "pair 1 33", "pair 27 1", "pair 27 29",
+              "pair 27 31", "pair 29 27", "pair 29 33", "pair 31 27", "pair 31 33", "pair 33 1",
+              "pair 33 29", "pair 33 31"]),
+        ]
+        for kind, settings, piles, want in cases:
+            with self.subTest(kind=kind, settings=settings):
+                m = model_with(kind, piles=piles, **settings)
+                self.assertEqual(json.loads(run("moves\n", m)[0][0]), {"moves": want})
+
+    def test_apply_answers(self):
+        m = model_with(0, piles={0: [card(0, 0)], 6: [card(3, 0, down=True)]})
+        cases = [  # words after apply, answer
+            ("", {"error": "missing move"}),
+            ("run  6 1   7", {"error": "bad move: run 6 1 7"}),
+            ("card 6", {"error": "bad move: card 6"}),
+            ("turn 34", {"error": "bad move: turn 34"}),
+            ("turn x", {"error": "bad move: turn x"}),
+            ("draw 0", {"error": "bad move: draw 0"}),
+            ("leap 1 2", {"error": "bad move: leap 1 2"}),
+            ("turn 07", {"error": "illegal move: turn 7"}),
+            ("recycle", {"error": "illegal move: recycle"}),
+            ("card 6 7", {"error": "illegal move: card 6 7"}),
+        ]
+        for words, want in cases:
+            with self.subTest(words=words):
+                self.assertEqual(run("apply %s\n" % words, m), ([dumps(want)], 1))
+        self.assertEqual(m.events, [])
+        out, status = run("apply turn 6\nevents\napply draw\nevents\n", m)
+        self.assertEqual((out, status), ([dumps({"events": [{"undoEnabled": on}]}) for on in (False, True)], 0))
+        self.assertEqual((m.cards[6][0], m.cards[1][0], m.count[0]), (card(3, 0), card(0, 0), 0))
+
+
+# ---- listed moves against the model's own input ---------------------------------------
+
+def clone(m):
+    c = copy.copy(m)
+    for name in ("cards", "undo_cards"):
+        setattr(c, name, [list(p) for p in getattr(m, name)])
+    for name in ("count", "undo_count", "events"):
+        setattr(c, name, list(getattr(m, name)))
+    c.queue = copy.copy(m.queue)
+    return c
+
+
+def board_of(m):
+    """What a move may change: piles, fan, score, undo availability and the undo copy."""
+    return ([m.cards[p][:m.count[p]] for p in range(34)], m.fan, m.score, m.undo_available,
+            [m.undo_cards[p][:m.undo_count[p]] for p in range(34)])
+
+
+def applied(m, mv):
+    c = clone(m)
+    c.apply_move(mv)
+    return board_of(c)
+
+
+# shifts of the aimed-at rectangle, nearest first
+OFFSETS = sorted(((dx, dy) for dx in range(-100, 101, 4) for dy in range(-100, 101, 4)),
+                 key=lambda o: (o[0] ** 2 + o[1] ** 2, o))
+
+
+def aim(m, t):
+    """Where a drop on pile t is aimed: its top card, or the empty place."""
+    if m.count[t]:
+        return m.card_rect(t, -1)
+    return m.card_rect(t, 0) if m.GAME == 1 and t >= 6 else m.pile_rect[t]
+
+
+def input_for(m, mv, r):
+    """Commands that make the move through the model's input; None when no drop place is found."""
+    name, f, n, t = mv
+    if name in ("draw", "recycle"):
+        return ["stock"]
+    top = m.card_rect(f, -1)
+    if name == "turn":
+        return ["press %d %d %d" % (f, r.randrange(top[0], top[2]), r.randrange(top[1], top[3]))]
+    if name == "run":
+        # the run is picked up by the strip of its base card above the top card
+        base = m.count[f] - n
+        c, want = m.cards[f][base], t
+        src = m.card_rect(f, base)[:2] + top[2:]
+        strip = top[1] - 20 * (n - 1)
+        press = (r.randrange(top[0], top[2]), r.randrange(strip, strip + 20))
+
+        def target(dx, dy):
+            got = m.drop_target(c, moved(src, dx, dy))
+            return 0 if 2 <= got <= 5 else got
+    else:
+        c, want, src = m.top(f), (t if name == "card" else -t), top
+        press = (r.randrange(top[0], top[2]), r.randrange(top[1], top[3]))
+
+        def target(dx, dy):
+            shadow = moved(top, dx, dy)
+            return m.drop_target(c, (shadow[0] - 5, shadow[1] - 5, shadow[2], shadow[3]))
+    a = aim(m, t)
+    for ox, oy in OFFSETS:
+        dx, dy = a[0] - src[0] + ox, a[1] - src[1] + oy
+        if (dx, dy) != (0, 0) and target(dx, dy) == want:
+            x, y = press[0] + dx, press[1] + dy
+            return ["input move %d %d" % (x, y), "input up %d %d" % (x, y),
+                    "press %d %d %d" % (f, press[0], press[1])]
+    return None
+
+
+def spot_between_drop_winners(m, mv):
+    """A Game3 free spot whose neighbours both win a drop over it (the left one as a lower open
+    spot or a pairing card, the right one as a pairing card) is out of reach when the spot and
+    its two gaps are narrower than the 65 px drop rectangle: it always overlaps one of them."""
+    name, f, _, t = mv
+    gap = m.pile_rect[28][0] - m.pile_rect[27][2]
+    if m.GAME != 2 or name != "card" or 60 + 2 * gap >= 65:
+        return False
+    c = m.top(f)
+
+    def pairs_at(p):
+        return m.count[p] > 0 and face_up(m.top(p)) and m.pairs(m.top(p), c)
+
+    return 27 < t < 33 and (m.spot_open(t - 1) or pairs_at(t - 1)) and pairs_at(t + 1)
+
+
+class RandomPlay:
+    """A random game on the model, driven through a difftest script builder."""
+
+    INPUT = ["act_stock", "act_drag", "act_click", "act_run", "act_turn", "act_dblclick", "act_key"]
+    OTHER = ["kind", "kind", "act_undo", "act_setting", "act_time", "act_newgame", "act_view"]
+
+    def __init__(self, seed):
+        self.b = b = ScriptBuilder(seed, 0)
+        self.m, self.r = b.m, b.r
+        r = b.r
+        b.emit("view %d %d" % b.view_size())
+        b.emit("kind %d" % (seed % 3))
+        b.emit("set Level %d" % r.randrange(7))
+        b.emit("set MEKURI %d" % r.randrange(2))
+        b.emit("set SETCARD %d" % r.choice([0, 1, 2]))
+        b.emit("set bAnime %d" % r.randrange(2))
+        b.emit("clock %d" % r.randrange(2 ** 31))
+        b.emit("daytime %r" % r.random())
+        b.emit("newgame")
+        b.emit("tick")
+
+    def make_listed_move(self):
+        """Makes a listed move by input, mostly not a stock click; the lines it took."""
+        r, m = self.r, self.m
+        legal = m.legal_moves()
+        plays = [mv for mv in legal if mv[0] not in ("draw", "recycle")]
+        if not legal:
+            return []
+        m.queue.clear()
+        lines = input_for(m, r.choice(plays if plays and r.random() < 0.8 else legal), r) or []
+        for line in lines:
+            self.b.emit(line)
+        return lines
+
+    def random_input(self):
+        """One of the difftest's input actions; the lines it took."""
+        start = len(self.b.lines)
+        getattr(self.b, self.r.choice(self.INPUT))()
+        return self.b.lines[start:]
+
+    def something_else(self):
+        """Undo, a setting, a kind switch that keeps the board, a new game, a resize."""
+        what = self.r.choice(self.OTHER)
+        if what == "kind":
+            self.b.emit("kind %d" % self.r.randrange(3))
+        else:
+            getattr(self.b, what)()
+
+
+class MovesAgreeWithInput(unittest.TestCase):
+    """The listing and apply against the model's own input, over random play of every kind."""
+
+    SEEDS = range(60)
+    STEPS = 50
+
+    def test_every_listed_move_made_by_input_is_what_apply_does(self):
+        for seed in self.SEEDS:
+            play = RandomPlay(seed)
+            r = random.Random(seed)
+            for _ in range(self.STEPS):
+                m = play.m
+                for mv in m.legal_moves():
+                    cmds = input_for(m, mv, r)
+                    if cmds is None:
+                        self.assertTrue(spot_between_drop_winners(m, mv),
+                                        "seed %d: no drop place for %s" % (seed, move_text(mv)))
+                        continue
+                    made = clone(m)
+                    made.queue.clear()
+                    for line in cmds:
+                        made.command(line)
+                    with self.subTest(seed=seed, move=move_text(mv), input=cmds):
+                        self.assertEqual(board_of(made), applied(m, mv))
+                        self.assertFalse(made.queue)
+                x = r.random()
+                if x < 0.5:
+                    play.make_listed_move()
+                elif x < 0.9:
+                    play.random_input()
+                else:
+                    play.something_else()
+
+    def test_a_spot_between_two_drop_winners_is_listed_but_out_of_reach_on_a_low_table(self):
+        piles = {p: [card(5, 0, down=True)] for p in range(6, 16)}
+        piles.update({1: [card(0, 0)], 27: [card(3, 0)], 30: [card(11, 0)], 31: [card(3, 1)],
+                      32: [card(3, 2)], 33: [card(3, 3)]})
+        spot = ("card", 1, 1, 29)
+        for height, reached in ((406, False), (600, True)):
+            with self.subTest(height=height):
+                m = model_with(2, view=(800, height), piles=piles, Level=0)
+                self.assertIn(spot, m.legal_moves())
+                self.assertEqual(input_for(m, spot, random.Random(1)) is not None, reached)
+                self.assertEqual(spot_between_drop_winners(m, spot), not reached)
+
+    def test_every_change_by_random_input_is_a_listed_move(self):
+        for seed in self.SEEDS:
+            play = RandomPlay(seed + 1000)
+            r = random.Random(~seed)
+            for _ in range(self.STEPS):
+                x = r.random()
+                if x < 0.15:
+                    play.something_else()
+                    continue
+                before = clone(play.m)
+                lines = play.make_listed_move() if x < 0.4 else play.random_input()
+                if "key Backspace" in lines or board_of(play.m) == board_of(before):
+                    continue  # an undo, or nothing moved
+                with self.subTest(seed=seed, input=lines):
+                    made = [applied(before, mv) for mv in before.legal_moves()]
+                    self.assertIn(board_of(play.m), made)
 
 
 if __name__ == "__main__":
