@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/board.h"
-#include "engine/game_rules.h"
+#include "engine/kinds/kind.h"
 
 namespace mukur3 {
 namespace {

@@ -296,6 +296,24 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             const DropTarget target = engine.dropTarget(card, r);
             const int code = target.action == DropTarget::Action::Pair ? -target.pile : target.pile;
             out << "{\"target\": " << code << "}\n";
+        } else if (command == "moves") {
+            args.end();
+            out << "{\"moves\": [";
+            bool first = true;
+            for (const Move& move : legalMoves(board, settings)) {
+                out << (first ? "" : ", ") << jsonString(moveText(move));
+                first = false;
+            }
+            out << "]}\n";
+        } else if (command == "apply") {
+            std::string text;
+            while (const auto word = args.optionalWord())
+                text += (text.empty() ? "" : " ") + *word;
+            if (text.empty()) throw CommandError("missing move");
+            const auto move = parseMove(text);
+            if (!move) throw CommandError("bad move: " + text);
+            if (!isLegal(board, settings, *move)) throw CommandError("illegal move: " + moveText(*move));
+            engine.commit(*move);
         } else if (command == "events") {
             args.end();
             out << "{\"events\": [";
