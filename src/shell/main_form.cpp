@@ -87,6 +87,8 @@ void TMainForm::FormCreate() {
     AnimBtn->setChecked(settings_.bAnime);
     Deal3Btn->setChecked(settings_.MEKURI == 1);
     SoundBtn->setChecked(settings_.bWave);
+    ToolBar->setVisible(settings_.bToolPanel);
+    statusBar()->setVisible(settings_.bStatusBar);
     View->onPress = [this](QMouseEvent* e) {
         const MouseButton button = e->button() == Qt::LeftButton    ? MouseButton::Left
                                    : e->button() == Qt::RightButton ? MouseButton::Right
@@ -145,18 +147,20 @@ void TMainForm::buildMenu() {
     item(KO1, "遊び方の設定(&S)...", Qt::Key_F3, [this] { MenuOptionClick(); });
     QMenu* MenuView = menuBar()->addMenu(QString::fromUtf8("表示(&V)"));
     QAction* MenuTBar = item(MenuView, "ﾂｰﾙﾊﾞｰ(&T)", QKeySequence("Ctrl+T"), [this] {
-        ToolBar->setVisible(!ToolBar->isVisible());
+        settings_.bToolPanel = !settings_.bToolPanel;
+        ToolBar->setVisible(settings_.bToolPanel);
         FormResize();
     });
     QAction* MenuSBar = item(MenuView, "ｽﾃｰﾀｽﾊﾞｰ(&S)", QKeySequence("Ctrl+S"), [this] {
-        statusBar()->setVisible(!statusBar()->isVisible());
+        settings_.bStatusBar = !settings_.bStatusBar;
+        statusBar()->setVisible(settings_.bStatusBar);
         FormResize();
     });
     MenuTBar->setCheckable(true);
     MenuSBar->setCheckable(true);
     connect(MenuView, &QMenu::aboutToShow, this, [this, MenuTBar, MenuSBar] {
-        MenuTBar->setChecked(ToolBar->isVisible());
-        MenuSBar->setChecked(statusBar()->isVisible());
+        MenuTBar->setChecked(settings_.bToolPanel);
+        MenuSBar->setChecked(settings_.bStatusBar);
     });
     QMenu* MenuHelp = menuBar()->addMenu(QString::fromUtf8("ヘルプ(&H)"));
     item(MenuHelp, "目次(&H)", Qt::Key_F1, [this] { MenuIndexClick(); });

@@ -4,9 +4,6 @@
 #include <unistd.h>
 #include <QSysInfo>
 #include <QVariant>
-#include <algorithm>
-#include <climits>
-#include <cmath>
 #include <optional>
 
 namespace mukur3 {
@@ -29,35 +26,13 @@ std::optional<std::string_view> view(const std::optional<std::string>& text) {
     return std::string_view(*text);
 }
 
-double readFloat(QSettings& store, const QString& name, QStringList& errors) {
-    const std::string text = readText(store, name, errors).value_or("0");
-    if (const auto value = parseFloat(text)) return *value;
-    errors << QString::fromUtf8("'%1' は浮動小数点ではありません").arg(QString::fromStdString(text));
-    return 0.0;
+QString keyOf(const StoredValue& value) {
+    return QString::fromUtf8(value.name);
 }
 
-QString text(std::int32_t value) {
-    return QString::number(value);
+void write(QSettings& store, const StoredValue& value, const StoredState& state) {
+    store.setValue(keyOf(value), QString::fromStdString(value.text(state)));
 }
-QString text(bool value) {
-    return value ? "1" : "0";
-}
-
-// The stored settings by name; the 8-bit ones keep the low byte of the integer read.
-template <typename T>
-struct Field {
-    const char* name;
-    T Settings::*member;
-};
-constexpr Field<std::uint8_t> kByteFields[] = {{"GAME", &Settings::GAME},
-                                               {"MEKURI", &Settings::MEKURI},
-                                               {"POPUP", &Settings::POPUP},
-                                               {"SETCARD", &Settings::SETCARD},
-                                               {"YAMA", &Settings::YAMA}};
-constexpr Field<bool> kBoolFields[] = {
-    {"bNoBack", &Settings::bNoBack},       {"bAnime", &Settings::bAnime},
-    {"bWave", &Settings::bWave},           {"bMidi", &Settings::bMidi},
-    {"bToolPanel", &Settings::bToolPanel}, {"bStatusBar", &Settings::bStatusBar}};
 
 }  // namespace
 
@@ -73,61 +48,36 @@ DisplayValues readDisplayValues() {
 
 SettingsStore::SettingsStore() : store_(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3") {}
 
-QStringList SettingsStore::LoadSettings(Settings& s, HighScores& scores, WindowBounds& window) {
+QStringList SettingsStore::LoadSettings(Settings& settings, HighScores& scores, WindowBounds& window) {
     QStringList errors;
-    auto integer = [&](const char* name, std::int32_t defaultValue) {
-        return readInteger(view(readText(store_, name, errors)), defaultValue);
-    };
-    auto byte = [&](const char* name, std::uint8_t defaultValue) {
-        return static_cast<std::uint8_t>(integer(name, defaultValue) & 0xFF);
-    };
-    auto boolean = [&](const char* name, bool defaultValue) {
-        return readBoolean(view(readText(store_, name, errors)), defaultValue);
-    };
-    const Settings defaults;
-    for (const auto& f : kByteFields)
-        s.*f.member = byte(f.name, defaults.*f.member);
-    s.Level = integer("Level", defaults.Level);
-    for (const auto& f : kBoolFields)
-        s.*f.member = boolean(f.name, defaults.*f.member);
-    const std::string colour = readText(store_, "BkColor", errors).value_or(colourText(defaults.BkColor));
-    if (const auto value = parseColour(colour)) {
-        s.BkColor = *value;
-    } else {
-        errors << QString::fromUtf8("'%1' は整数ではありません").arg(QString::fromStdString(colour));
-        s.BkColor = defaults.BkColor;
+    StoredState state;
+    for (const StoredValue& value : kStoredValues) {
+        const auto text = readText(store_, keyOf(value), errors);
+        if (value.read(state, view(text))) continue;
+        const char* message = value.format == TextFormat::Float ? "'%1' は浮動小数点ではありません"
+                                                                : "'%1' は整数ではありません";
+        errors << QString::fromUtf8(message).arg(QString::fromStdString(*text));
     }
-    window = {integer("X", 0), integer("Y", 0), integer("W", 0), integer("H", 0)};
-    for (std::size_t n = 0; n < 10; ++n) {
-        const QString place = QString::number(n + 1);
-        const double score = readFloat(store_, "hiScore" + place, errors);
-        scores.hiScore[n] =
-            static_cast<std::int32_t>(std::trunc(std::clamp(score, double{INT32_MIN}, double{INT32_MAX})));
-        scores.hiDate[n] = readFloat(store_, "hiDate" + place, errors);
-    }
-    sortHighScores(scores);
+    sortHighScores(state.scores);
+    settings = state.settings;
+    scores = state.scores;
+    window = state.window;
     return errors;
 }
 
-void SettingsStore::SaveSettings(const Settings& s, const HighScores& scores, const WindowBounds& window) {
-    for (const auto& f : kByteFields)
-        store_.setValue(f.name, text(s.*f.member));
-    store_.setValue("Level", text(s.Level));
-    for (const auto& f : kBoolFields)
-        store_.setValue(f.name, text(s.*f.member));
-    store_.setValue("BkColor", QString::fromStdString(colourText(s.BkColor)));
-    store_.setValue("X", text(window.x));
-    store_.setValue("Y", text(window.y));
-    store_.setValue("W", text(window.width));
-    store_.setValue("H", text(window.height));
-    saveHighScores(scores);
+void SettingsStore::SaveSettings(const Settings& settings, const HighScores& scores,
+                                 const WindowBounds& window) {
+    const StoredState state{settings, window, scores};
+    for (const StoredValue& value : kStoredValues)
+        write(store_, value, state);
+    store_.sync();
 }
 
 void SettingsStore::saveHighScores(const HighScores& scores) {
-    for (std::size_t n = 0; n < 10; ++n) {
-        const QString place = QString::number(n + 1);
-        store_.setValue("hiScore" + place, QString::fromStdString(floatText(scores.hiScore[n])));
-        store_.setValue("hiDate" + place, QString::fromStdString(floatText(scores.hiDate[n])));
+    StoredState state;
+    state.scores = scores;
+    for (const StoredValue& value : kStoredValues) {
+        if (value.home() == StoredIn::HighScores) write(store_, value, state);
     }
     store_.sync();
 }

@@ -25,7 +25,7 @@ class SettingsStore {
     // Fills every value, the default where one is missing or unreadable, and sorts the high scores.
     // An unreadable value does not stop the start: its error text is returned for the error box.
     QStringList LoadSettings(Settings& settings, HighScores& scores, WindowBounds& window);
-    // Writes the 37 values.
+    // Writes every value of kStoredValues.
     void SaveSettings(const Settings& settings, const HighScores& scores, const WindowBounds& window);
     // The 20 high-score values alone, as soon as the table changes.
     void saveHighScores(const HighScores& scores);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/settings.h"
 #include "formats/settings_text.h"
 
 namespace mukur3 {
@@ -158,6 +159,45 @@ TEST(SettingsText, HighScoresTakeANewScoreBelowEqualOnes) {
         EXPECT_EQ(scores.hiScore, c.expectedScores) << c.what;
         EXPECT_EQ(scores.hiDate, c.expectedDates) << c.what;
     }
+}
+
+// Each stored value reads its text by its format; what it reads is seen in the text it writes back.
+TEST(SettingsText, StoredValuesReadByTheirFormat) {
+    struct Case {
+        const char* name;
+        std::optional<std::string_view> text;
+        const char* expected;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"POPUP", "257", "1", true},  // the low byte
+        {"YAMA", "-1", "255", true},
+        {"GAME", "0x2", "2", true},
+        {"SETCARD", std::nullopt, "1", true},  // missing: the default
+        {"POPUP", "lots", "2", true},          // unreadable integers quietly take the default
+        {"Level", "-0x1", "0", true},
+        {"Level", "0xFFFFFFFF", "-1", true},
+        {"H", " 420", "420", true},
+        {"bNoBack", "2", "1", true},
+        {"bAnime", "x", "1", true},
+        {"BkColor", "$FF", "clRed", true},
+        {"BkColor", "8421376", "clTeal", true},
+        {"BkColor", "greenish", "clGreen", false},
+        {"hiScore1", "1234.9", "1234", true},  // a score drops its fraction
+        {"hiScore2", "-0.5", "0", true},
+        {"hiScore3", "1e12", "2147483647", true},
+        {"hiScore4", "lots", "0", false},
+        {"hiDate10", "46000.25", "46000.25", true},
+        {"hiDate10", "yesterday", "0", false},
+    };
+    for (const Case& c : cases) {
+        const StoredValue* value = findStoredValue(c.name);
+        ASSERT_NE(value, nullptr) << c.name;
+        StoredState state;
+        EXPECT_EQ(value->read(state, c.text), c.readable) << c.name << " " << c.text.value_or("(missing)");
+        EXPECT_EQ(value->text(state), c.expected) << c.name << " " << c.text.value_or("(missing)");
+    }
+    EXPECT_EQ(findStoredValue("hiScore11"), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -86,11 +87,34 @@ TEST_F(MainFormTest, GameKindMenuSwitchesAndDeals) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game3 - Level:1"));
 }
 
-TEST_F(MainFormTest, ClosingSavesTheThirtySevenValues) {
+TEST_F(MainFormTest, ClosingSavesEveryStoredValue) {
     form->close();
     const QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
-    EXPECT_EQ(stored.allKeys().size(), 37);
+    EXPECT_EQ(static_cast<std::size_t>(stored.allKeys().size()), kStoredValues.size());
     EXPECT_EQ(stored.value("bAnime").toString(), "0");
+}
+
+// The toolbar and the status bar are shown at first; a hidden one stays hidden at the next start.
+TEST_F(MainFormTest, HiddenBarsStayHiddenAtTheNextStart) {
+    const auto toolbarShown = [this] { return button("New")->parentWidget()->isVisible(); };
+    EXPECT_TRUE(toolbarShown());
+    EXPECT_TRUE(form->statusBar()->isVisible());
+    action("ﾂｰﾙﾊﾞｰ(&T)")->trigger();
+    EXPECT_FALSE(toolbarShown());
+    EXPECT_FALSE(form->engine().settings.bToolPanel);
+    form->close();
+    form = std::make_unique<TMainForm>();
+    form->show();
+    EXPECT_FALSE(toolbarShown());
+    EXPECT_TRUE(form->statusBar()->isVisible());
+    action("ｽﾃｰﾀｽﾊﾞｰ(&S)")->trigger();
+    action("ﾂｰﾙﾊﾞｰ(&T)")->trigger();
+    EXPECT_FALSE(form->statusBar()->isVisible());
+    form->close();
+    form = std::make_unique<TMainForm>();
+    form->show();
+    EXPECT_TRUE(toolbarShown());
+    EXPECT_FALSE(form->statusBar()->isVisible());
 }
 
 }  // namespace

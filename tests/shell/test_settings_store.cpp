@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include "shell/settings_store.h"
 
@@ -21,6 +23,7 @@ class SettingsStoreTest : public ::testing::Test {
         QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
         store.setValue(name, value);
     }
+    static QString key(const StoredValue& value) { return QString::fromUtf8(value.name); }
 };
 
 TEST_F(SettingsStoreTest, NothingStoredGivesTheDefaults) {
@@ -42,7 +45,7 @@ TEST_F(SettingsStoreTest, NothingStoredGivesTheDefaults) {
     EXPECT_EQ(scores.hiScore[0], 0);
 }
 
-TEST_F(SettingsStoreTest, SavingWritesTheThirtySevenValuesThatReadBackTheSame) {
+TEST_F(SettingsStoreTest, SavingWritesEveryStoredValueThatReadsBackTheSame) {
     Settings s;
     s.GAME = 1;
     s.MEKURI = 1;
@@ -65,7 +68,7 @@ TEST_F(SettingsStoreTest, SavingWritesTheThirtySevenValuesThatReadBackTheSame) {
         store.SaveSettings(s, scores, window);
     }
     QSettings check(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
-    EXPECT_EQ(check.allKeys().size(), 37);
+    EXPECT_EQ(static_cast<std::size_t>(check.allKeys().size()), kStoredValues.size());
     EXPECT_EQ(check.value("BkColor").toString(), "0x00123456");
     EXPECT_EQ(check.value("bAnime").toString(), "1");
     EXPECT_EQ(check.value("hiScore1").toString(), "1000");
@@ -89,6 +92,47 @@ TEST_F(SettingsStoreTest, SavingWritesTheThirtySevenValuesThatReadBackTheSame) {
     EXPECT_EQ(windowAgain, window);
     EXPECT_EQ(scoresAgain.hiScore, scores.hiScore);
     EXPECT_EQ(scoresAgain.hiDate, scores.hiDate);
+}
+
+// Every name reads into a place of its own, and is written back from it: each value gets a text
+// that no other value of the table has (the scores fall down the table, so the sort keeps them).
+TEST_F(SettingsStoreTest, EveryStoredValueHasAPlaceOfItsOwn) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < kStoredValues.size(); ++i) {
+        const StoredValue& value = kStoredValues[i];
+        switch (value.format) {
+            case TextFormat::Byte:
+                texts.push_back(std::to_string(i + 1));
+                break;
+            case TextFormat::Integer:
+                texts.push_back(std::to_string(1000 + i));
+                break;
+            case TextFormat::Boolean:
+                texts.push_back(value.defaultText() == "1" ? "0" : "1");
+                break;
+            case TextFormat::Colour:
+                texts.push_back("0x00123456");
+                break;
+            case TextFormat::Float:
+                texts.push_back(std::to_string(1000 - i));
+                break;
+        }
+        rewrite(key(value), QString::fromStdString(texts.back()));
+    }
+    StoredState state;
+    {
+        SettingsStore store;
+        EXPECT_TRUE(store.LoadSettings(state.settings, state.scores, state.window).isEmpty());
+    }
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").clear();
+    SettingsStore().SaveSettings(state.settings, state.scores, state.window);
+    const QSettings check(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+    EXPECT_EQ(static_cast<std::size_t>(check.allKeys().size()), kStoredValues.size());
+    for (std::size_t i = 0; i < kStoredValues.size(); ++i) {
+        const StoredValue& value = kStoredValues[i];
+        EXPECT_EQ(value.text(state), texts[i]) << value.name;
+        EXPECT_EQ(check.value(key(value)).toString().toStdString(), texts[i]) << value.name;
+    }
 }
 
 TEST_F(SettingsStoreTest, HandEditedValues) {

@@ -76,5 +76,54 @@ TEST(Sim, QueuedInputDrivesADrag) {
     EXPECT_EQ(run.lines[2], "{\"target\": 2}");  // a January card over the whole table: the first foundation
 }
 
+// `set` takes every stored value that lives in Settings, read by its format; the window and the
+// high scores are not settings.
+TEST(Sim, SetTakesEverySettingOfTheTable) {
+    for (const StoredValue& value : kStoredValues) {
+        const std::string name(value.name);
+        Sim sim;
+        std::ostringstream out;
+        const bool colour = value.format == TextFormat::Colour;
+        const bool taken = sim.run("set " + name + (colour ? " $FF" : " 257"), out);
+        if (value.home() != StoredIn::Settings) {
+            EXPECT_FALSE(taken) << name;
+            EXPECT_EQ(out.str(), "{\"error\": \"unknown setting: " + name + "\"}\n");
+            continue;
+        }
+        EXPECT_TRUE(taken) << name << ": " << out.str();
+        const char* expected = value.format == TextFormat::Colour    ? "clRed"
+                               : value.format == TextFormat::Integer ? "257"
+                                                                     : "1";  // the low byte, or true
+        EXPECT_EQ(value.text(StoredState{sim.settings, {}, {}}), expected) << name;
+    }
+}
+
+TEST(Sim, SetReadsNumbersLikeTheOtherCommands) {
+    struct Case {
+        const char* line;
+        const char* name;
+        const char* text;  // the value's text afterwards, or the error
+    };
+    const Case cases[] = {
+        {"set Level -0x10", "Level", "-16"},
+        {"set YAMA -1", "YAMA", "255"},
+        {"set bAnime 0", "bAnime", "0"},
+        {"set BkColor 0x00123456", "BkColor", "0x00123456"},
+        {"set BkColor clgreen", "BkColor", "clGreen"},
+        {"set Level x", "Level", "{\"error\": \"bad value: x\"}"},
+        {"set BkColor greenish", "BkColor", "{\"error\": \"bad value: greenish\"}"},
+        {"set bWave", "bWave", "{\"error\": \"missing value\"}"},
+    };
+    for (const Case& c : cases) {
+        Sim sim;
+        std::ostringstream out;
+        if (sim.run(c.line, out)) {
+            EXPECT_EQ(findStoredValue(c.name)->text(StoredState{sim.settings, {}, {}}), c.text) << c.line;
+        } else {
+            EXPECT_EQ(out.str(), std::string(c.text) + "\n") << c.line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mukur3

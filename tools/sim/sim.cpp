@@ -120,29 +120,16 @@ class Args {
     std::size_t next_ = 1;
 };
 
-void setSetting(Settings& s, const std::string& name, Args& args) {
-    auto byte = [&] { return static_cast<std::uint8_t>(args.integer("value") & 0xFF); };
-    auto flag = [&] { return args.integer("value") != 0; };
-    if (name == "GAME")
-        s.GAME = byte();
-    else if (name == "MEKURI")
-        s.MEKURI = byte();
-    else if (name == "POPUP")
-        s.POPUP = byte();
-    else if (name == "SETCARD")
-        s.SETCARD = byte();
-    else if (name == "YAMA")
-        s.YAMA = byte();
-    else if (name == "Level")
-        s.Level = args.integer("value");
-    else if (name == "bAnime")
-        s.bAnime = flag();
-    else if (name == "bWave")
-        s.bWave = flag();
-    else if (name == "bNoBack")
-        s.bNoBack = flag();
-    else
-        throw CommandError("unknown setting: " + name);
+// Any stored value that lives in Settings, read by its format; numbers as the other commands read
+// them.
+void setSetting(Settings& settings, const std::string& name, Args& args) {
+    const StoredValue* entry = findStoredValue(name);
+    if (!entry || entry->home() != StoredIn::Settings) throw CommandError("unknown setting: " + name);
+    const std::string text =
+        entry->format == TextFormat::Colour ? args.word("value") : std::to_string(args.integer("value"));
+    StoredState state{settings, {}, {}};
+    if (!entry->read(state, text)) throw CommandError("bad value: " + text);
+    settings = state.settings;
 }
 
 }  // namespace
