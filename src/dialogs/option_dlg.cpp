@@ -288,7 +288,7 @@ std::array<QRadioButton*, 7> TOptionDlg::levelButtons() const {
 }
 
 void TOptionDlg::FormCreate() {
-    (settings_.MEKURI == 1 ? Deal3Btn : Deal1Btn)->setChecked(true);
+    (settings_.drawsThree() ? Deal3Btn : Deal1Btn)->setChecked(true);
     (settings_.POPUP == 2 ? AllHintBtn : settings_.POPUP == 1 ? TukiHintBtn : NoHintBtn)->setChecked(true);
     (settings_.SETCARD != 0 ? Set13 : SetSame)->setChecked(true);
     IsAnimBtn->setChecked(settings_.bAnime);

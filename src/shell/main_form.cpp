@@ -85,7 +85,7 @@ void TMainForm::FormCreate() {
                                            [this](const QString& text) { statusPanels_[0]->setText(text); });
     engine_.start();  // seeds, clears without drawing, empties the table, lays it out
     AnimBtn->setChecked(settings_.bAnime);
-    Deal3Btn->setChecked(settings_.MEKURI == 1);
+    Deal3Btn->setChecked(settings_.drawsThree());
     SoundBtn->setChecked(settings_.bWave);
     ToolBar->setVisible(settings_.bToolPanel);
     statusBar()->setVisible(settings_.bStatusBar);
@@ -196,7 +196,7 @@ void TMainForm::buildToolBar() {
     Deal3Btn = button("Deal3", 258, "三枚ずつめくる", true);
     connect(Deal3Btn, &QToolButton::clicked, this, [this] {
         run([&] { engine_.toggleDrawThree(); });
-        Deal3Btn->setChecked(settings_.MEKURI == 1);
+        Deal3Btn->setChecked(settings_.drawsThree());
     });
     SoundBtn = button("Sound", 322, nullptr, true);
     connect(SoundBtn, &QToolButton::clicked, this, [this] {
