@@ -24,7 +24,7 @@ void PaintDealtTable(benchmark::State& state) {
     host.setCalendarSeconds(1234);
     engine.newGame();
     CardFaces faces = LoadCardSheet();
-    const QImage back = loadBitmap(5557).convertToFormat(QImage::Format_RGB32);
+    const QImage back = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
     const TablePainter painter(engine, faces, back);
     QImage tableBuffer(900, 740, QImage::Format_RGB32);
     QImage view(900, 740, QImage::Format_RGB32);

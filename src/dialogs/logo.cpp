@@ -26,7 +26,7 @@ QPolygon TLogo::shape() {
 TLogo::TLogo() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setGeometry(371, 303, 307, 205);
     try {
-        picture_ = loadBitmap(9999);
+        picture_ = loadBitmap(kLogoBitmap);
     } catch (const ResourceError&) {
         picture_ = QImage();
     }

@@ -142,9 +142,9 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     setUpDialogForm(*this, QString::fromUtf8("遊び方の設定"), 428, 319);
 
     for (std::size_t i = 0; i < yamaPictures_.size(); ++i)
-        yamaPictures_[i] = pictureOrNothing(1001 + static_cast<int>(i));
+        yamaPictures_[i] = pictureOrNothing(kStockStyleBitmap + static_cast<int>(i));
     for (std::size_t i = 0; i < gamePictures_.size(); ++i)
-        gamePictures_[i] = pictureOrNothing(2220 + static_cast<int>(i));
+        gamePictures_[i] = pictureOrNothing(kGameSampleBitmap + static_cast<int>(i));
 
     auto place = [](auto* widget, int left, int top, int width, int height) {
         widget->setGeometry(left, top, width, height);

@@ -77,7 +77,7 @@ void TMainForm::FormCreate() {
     tableBuffer_ = QImage(900, 740, QImage::Format_RGB32);
     tableBuffer_.fill(TablePainter::tableColour(0x008000));
     overlayBuffer_ = QImage(900, 740, QImage::Format_RGB32);
-    back_ = loadBitmap(5557).convertToFormat(QImage::Format_RGB32);
+    back_ = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
     faces_ = LoadCardSheet();
     painter_ = std::make_unique<TablePainter>(engine_, faces_, back_);
     sounds_ = std::make_unique<SoundEffects>(this);

@@ -27,7 +27,15 @@ CardFaces LoadCardSheet();
 void frameCardFaces(CardFaces& faces, bool byColour);
 
 CardNames LoadCardNames();
-QImage loadBitmap(int number);  // 5557, 5556, 1001..1006, 2220..2222, 9999
+// The bitmaps, by resource number.
+enum Bitmap : int {
+    kStockStyleBitmap = 1001,  // 1001..1006, a picture of each stock style
+    kGameSampleBitmap = 2220,  // 2220..2222, a sample table of each game kind
+    kPopupSpritesBitmap = 5556,
+    kCardBackBitmap = 5557,
+    kLogoBitmap = 9999,
+};
+QImage loadBitmap(int number);
 QCursor loadHandCursor();
 // A toolbar button's picture ("new", "anim_on", ...); its silver ground is transparent.
 QPixmap loadToolbarPicture(const QString& name);

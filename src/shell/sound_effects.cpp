@@ -4,14 +4,15 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
-#include "shell/resources.h"
+#include "engine/host.h"
 #include "formats/wave_file.h"
+#include "shell/resources.h"
 
 namespace mukur3 {
 
 SoundEffects::SoundEffects(QObject* parent) : QObject(parent) {
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        files_[i] = resourceBytes(QString("wave/%1.wav").arg(10000 + i));
+        files_[i] = resourceBytes(QString("wave/%1.wav").arg(static_cast<int>(Sound::Fly) + i));
         const WaveFile wave = parseWaveFile({reinterpret_cast<const std::uint8_t*>(files_[i].constData()),
                                              static_cast<std::size_t>(files_[i].size())});
         samples_[i] = QByteArray::fromRawData(reinterpret_cast<const char*>(wave.samples.data()),

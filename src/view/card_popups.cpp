@@ -27,7 +27,7 @@ CardPopups::CardPopups(const Engine& engine, const QImage& tableBuffer, TableVie
       tableBuffer_(tableBuffer),
       view_(view),
       setStatusText_(std::move(setStatusText)),
-      popupSprites_(loadBitmap(5556).convertToFormat(QImage::Format_RGB32)) {
+      popupSprites_(loadBitmap(kPopupSpritesBitmap).convertToFormat(QImage::Format_RGB32)) {
     for (std::size_t m = 0; m < 12; ++m) {
         monthName_[m] = fromShiftJis(names.monthName[m]);
         flowerName_[m] = fromShiftJis(names.flowerName[m]);

@@ -278,7 +278,7 @@ TEST_F(OptionDlgTest, PictureClickChecksItsButtonAndFramesThePicture) {
         const QImage drawn = dlg->GroupBox3->grab().toImage();
         EXPECT_EQ(drawn.pixelColor(frame.left(), frame.bottom()), QColor(Qt::red));
         EXPECT_EQ(drawn.pixelColor(frame.right(), frame.center().y()), QColor(Qt::red));
-        const QImage picture = loadBitmap(1001 + i).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = loadBitmap(kStockStyleBitmap + i).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(
             drawn.copy(boxes[i]->x(), boxes[i]->y() + 20, 100, 40).convertToFormat(QImage::Format_RGB32),
             picture.copy(0, 20, 100, 40));
@@ -302,7 +302,7 @@ TEST_F(OptionDlgTest, GameKindButtonRedrawsTheSampleAtOnce) {
         EXPECT_GT(paints.count, before) << "painted before the event loop runs again";
         EXPECT_EQ(dlg->GameSample->tag, kind);
         EXPECT_EQ(dlg->GameSample->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                  loadBitmap(2220 + kind).convertToFormat(QImage::Format_RGB32));
+                  loadBitmap(kGameSampleBitmap + kind).convertToFormat(QImage::Format_RGB32));
     }
 }
 

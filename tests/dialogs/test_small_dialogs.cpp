@@ -94,7 +94,7 @@ TEST(Logo, IsShapedLikeThreeFannedCards) {
         EXPECT_FALSE(shape.contains(outside)) << outside.x() << "," << outside.y();
     }
     // It shows the logo picture from its top-left corner.
-    const QImage picture = loadBitmap(9999).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = loadBitmap(kLogoBitmap).convertToFormat(QImage::Format_RGB32);
     const QImage shown = logo.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QPoint p : {QPoint(0, 0), QPoint(30, 50), QPoint(75, 60), QPoint(120, 100), QPoint(149, 133)})
         EXPECT_EQ(shown.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();

@@ -13,7 +13,7 @@ class TablePainterTest : public ::testing::Test {
     HeadlessHost host;
     Engine engine{settings, host};
     CardFaces faces = LoadCardSheet();
-    QImage back = loadBitmap(5557).convertToFormat(QImage::Format_RGB32);
+    QImage back = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
     TablePainter painter{engine, faces, back};
     QImage buffer{700, 500, QImage::Format_RGB32};
 
