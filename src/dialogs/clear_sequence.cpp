@@ -6,9 +6,8 @@
 #include "view/table_painter.h"
 
 namespace mukur3 {
-namespace {
-
-void flash(FinaleStage& stage, const QRect& view) {
+void flashTable(FinaleStage& stage) {
+    const QRect view = toQRect(stage.engine.layout.viewRect);
     stage.host.paintTable(stage.engine.board, false);
     QPainter p(&stage.view);
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -21,7 +20,8 @@ void flash(FinaleStage& stage, const QRect& view) {
 
 // "clear" grows by 1.7 a frame, a black copy and a light-blue one drifting apart, until it is
 // twice the height of the table. No waits: it runs as fast as it draws.
-void banner(FinaleStage& stage, const QRect& view) {
+void showClearBanner(FinaleStage& stage) {
+    const QRect view = toQRect(stage.engine.layout.viewRect);
     int n = 0;
     for (int size = 16; size < 2 * view.height(); size = static_cast<int>(size * 1.7)) {
         QPainter p(&stage.overlayBuffer);
@@ -43,36 +43,11 @@ void banner(FinaleStage& stage, const QRect& view) {
     }
 }
 
-}  // namespace
-
-void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequenceHooks& hooks, int finale) {
-    Engine& engine = stage.engine;
-    const QRect view = toQRect(engine.layout.viewRect);
-    flash(stage, view);
-    if (engine.settings.bWave) stage.host.playSound(Sound::Clear);
+void playFinale(FinaleStage& stage, int finale) {
+    const Rect& view = stage.engine.layout.viewRect;
     const int w = view.width();
     const int h = view.height();
-    const int colStep = (w - 60) / 11;
-    const int rowStep = (h - 100) / 3;
-    banner(stage, view);
-
-    // Not even the shuffled deck stays: no card is anywhere until the next deal.
-    engine.clearBoard(false);
-    engine.board.pileCount[kStock] = 0;
-    engine.board.pileCount[kWaste] = 0;
-    engine.repaint();
-
-    hooks.setMessage(QStringLiteral("--- push any key to break ---"));
-    Finales(stage).play(finale, w, h, colStep, rowStep);
-    hooks.setMessage(QString());
-
-    if (insertHighScore(scores, engine.board.score, hooks.now())) {
-        hooks.highScoresChanged();
-    } else {
-        engine.board.startTime = 0;  // the clock shows the time of day until the next deal
-    }
-    if (hooks.askRetry() == TRetryDlg::kYes) engine.newGame();
-    engine.repaint();
+    Finales(stage).play(finale, w, h, (w - 60) / 11, (h - 100) / 3);
 }
 
 }  // namespace mukur3

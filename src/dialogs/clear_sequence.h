@@ -1,26 +1,15 @@
-// What happens when the table is cleared: the table flashes in negative, the clear sound starts,
-// "clear" zooms across the table, the table empties, a finale plays for bonus points, the score
-// enters the high-score table, and the player is asked to play again.
+// The drawing of a cleared table's end, which the engine runs: the table flashes in negative,
+// then "clear" zooms across it. The finales are in finales.h.
 #pragma once
 
-#include <QString>
-#include <functional>
-
 #include "dialogs/finales.h"
-#include "dialogs/retry_dlg.h"
-#include "formats/settings_text.h"
 
 namespace mukur3 {
 
-struct ClearSequenceHooks {
-    std::function<void(const QString&)> setMessage;  // the status bar's message panel
-    std::function<void()> highScoresChanged;         // the table is saved as soon as it changes
-    std::function<double()> now;                     // local date and time as a day count
-    std::function<int()> askRetry;                   // the play-again question: TRetryDlg::kYes or not
-};
+void flashTable(FinaleStage& stage);
+void showClearBanner(FinaleStage& stage);
 
-// Runs the whole sequence with finale 0..5, on the user-interface thread, and returns after the
-// play-again question has been answered and the table repainted.
-void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequenceHooks& hooks, int finale);
+// Plays finale 0..5 over the whole view.
+void playFinale(FinaleStage& stage, int finale);
 
 }  // namespace mukur3

@@ -65,6 +65,11 @@ class Engine {
     void showScore();
     void timerTick();
     bool checkCleared();
+    // After a clear: the flash and the banner, the emptied table, the finale's bonus, the score
+    // into the high scores (or the clock back to the time of day), and a new deal if the player
+    // wants one.
+    void endClearedGame(int finale);
+    HighScores highScores;
 
     // Input.
     void ViewMouseDown(MouseButton button, int x, int y);

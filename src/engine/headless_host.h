@@ -61,8 +61,19 @@ class HeadlessHost final : public Host {
     int popupPile() override { return popupPile_; }
     void playClearSequence(int finale) override { events_.push_back({Event::Kind::Clear, finale}); }
     bool stopRequested() override { return stopping; }
+    void flashTable() override {}
+    void showClearBanner() override {}
+    void showBreakHint(bool shown) override { breakHints.push_back(shown); }
+    void playFinale(int) override {}
+    void highScoresChanged() override { ++highScoreSaves; }
+    // The calendar clock as a day count (UTC stands in for local time).
+    double localDateTime() override { return static_cast<double>(calendarSeconds_) / 86400.0 + 25569.0; }
+    bool askPlayAgain() override { return playAgain; }
 
     bool stopping = false;  // the tests' stand-in for a closing window
+    bool playAgain = false;
+    std::vector<bool> breakHints;
+    int highScoreSaves = 0;
 
   private:
     std::deque<InputEvent> input_;

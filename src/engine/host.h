@@ -117,8 +117,20 @@ class Host {
     // (waits return, animations stop, a drag is cancelled) and no question is asked.
     virtual bool stopRequested() = 0;
 
-    // The game-clear sequence, with finale 0..5.
+    // The table is cleared: the window runs Engine::endClearedGame(finale) at once; the headless
+    // host only records it, so that a script can look at the cleared table first.
     virtual void playClearSequence(int finale) = 0;
+
+    // The drawing, questions and storage of the end of a cleared game, which the engine runs.
+    virtual void flashTable() = 0;       // the table in negative for a moment
+    virtual void showClearBanner() = 0;  // "clear" zooming across the table
+    virtual void showBreakHint(bool shown) = 0;
+    // Finale 0..5 on the emptied table, adding its bonus through Engine::addPoints as its cards
+    // land, until it ends or is broken off.
+    virtual void playFinale(int finale) = 0;
+    virtual void highScoresChanged() = 0;  // saved as soon as they change
+    virtual double localDateTime() = 0;    // days since 30 December 1899, the time as the fraction
+    virtual bool askPlayAgain() = 0;
 };
 
 }  // namespace mukur3

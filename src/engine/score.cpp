@@ -50,6 +50,28 @@ void Engine::timerTick() {
     host_.showElapsed(elapsedDays(board.startTime, board.currentTime));
 }
 
+void Engine::endClearedGame(int finale) {
+    host_.flashTable();
+    sound(Sound::Clear);
+    host_.showClearBanner();
+    // Not even the shuffled deck stays: no card is anywhere until the next deal.
+    clearBoard(false);
+    board.pileCount[kStock] = 0;
+    board.pileCount[kWaste] = 0;
+    repaint();
+    host_.showBreakHint(true);
+    host_.playFinale(finale);
+    host_.showBreakHint(false);
+    if (insertHighScore(highScores, board.score, host_.localDateTime())) {
+        host_.highScoresChanged();
+    } else {
+        board.startTime = 0;  // the clock shows the time of day until the next deal
+    }
+    // A closing window asks nothing more.
+    if (!host_.stopRequested() && host_.askPlayAgain()) newGame();
+    repaint();
+}
+
 bool Engine::checkCleared() {
     if (!kind().isCleared(board)) return false;
     host_.playClearSequence(random.next() % 6);

@@ -49,7 +49,7 @@ TMainForm::TMainForm() {
     });
 
     WindowBounds window;
-    const QStringList errors = store_.LoadSettings(settings_, scores_, window);
+    const QStringList errors = store_.LoadSettings(settings_, engine_.highScores, window);
     displayValues_ = readDisplayValues();
     for (const QString& error : errors)
         QMessageBox::critical(this, QString::fromUtf8(kWindowTitle), error);
@@ -310,7 +310,7 @@ void TMainForm::selectGame(int kind) {
 void TMainForm::MenuScoreClick() {
     if (pump_->active()) return;
     THiScore dialog(
-        scores_, [this] { store_.saveHighScores(scores_); }, this);
+        engine_.highScores, [this] { store_.saveHighScores(engine_.highScores); }, this);
     dialog.exec();
 }
 
@@ -361,7 +361,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     const QRect frame = frameGeometry();
-    store_.SaveSettings(settings_, scores_, {frame.x(), frame.y(), width(), height()});
+    store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()});
     event->accept();
 }
 
@@ -476,28 +476,54 @@ void TMainForm::hidePopup() {
     popups_->HidePopup();
 }
 
+FinaleStage TMainForm::finaleStage() {
+    return {engine_,
+            *this,
+            View->pixels(),
+            tableBuffer_,
+            overlayBuffer_,
+            [this](const QRect& area) { View->showNow(area); },
+            [this](QPainter& p, const QRect& r, int k, int m) { painter_->DrawCard(p, r, k, m); }};
+}
+
 void TMainForm::playClearSequence(int finale) {
-    FinaleStage stage{engine_,
-                      *this,
-                      View->pixels(),
-                      tableBuffer_,
-                      overlayBuffer_,
-                      [this](const QRect& area) { View->showNow(area); },
-                      [this](QPainter& p, const QRect& r, int k, int m) { painter_->DrawCard(p, r, k, m); }};
-    const ClearSequenceHooks hooks{[this](const QString& text) {
-                                       // A hint left from the button would hide the panel.
-                                       statusBar()->clearMessage();
-                                       statusPanels_[0]->setText(text);
-                                       statusBar()->repaint();
-                                   },
-                                   [this] { store_.saveHighScores(scores_); },
-                                   [] { return dayCount(QDateTime::currentDateTime()); },
-                                   [this] {
-                                       const InputPump::Suspension suspension(*pump_);
-                                       TRetryDlg dialog(this);
-                                       return dialog.exec();
-                                   }};
-    mukur3::playClearSequence(stage, scores_, hooks, finale);
+    engine_.endClearedGame(finale);
+}
+
+void TMainForm::flashTable() {
+    FinaleStage stage = finaleStage();
+    mukur3::flashTable(stage);
+}
+
+void TMainForm::showClearBanner() {
+    FinaleStage stage = finaleStage();
+    mukur3::showClearBanner(stage);
+}
+
+void TMainForm::showBreakHint(bool shown) {
+    // A hint left from the button would hide the panel.
+    statusBar()->clearMessage();
+    statusPanels_[0]->setText(shown ? QStringLiteral("--- push any key to break ---") : QString());
+    statusBar()->repaint();
+}
+
+void TMainForm::playFinale(int finale) {
+    FinaleStage stage = finaleStage();
+    mukur3::playFinale(stage, finale);
+}
+
+void TMainForm::highScoresChanged() {
+    store_.saveHighScores(engine_.highScores);
+}
+
+double TMainForm::localDateTime() {
+    return dayCount(QDateTime::currentDateTime());
+}
+
+bool TMainForm::askPlayAgain() {
+    const InputPump::Suspension suspension(*pump_);
+    TRetryDlg dialog(this);
+    return dialog.exec() == TRetryDlg::kYes;
 }
 
 }  // namespace mukur3

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "dialogs/finales.h"
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
 #include "shell/input_pump.h"
@@ -59,6 +60,13 @@ class TMainForm : public QMainWindow, public Host {
     void hidePopup() override;
     int popupPile() override { return popups_->popupPile(); }
     void playClearSequence(int finale) override;
+    void flashTable() override;
+    void showClearBanner() override;
+    void showBreakHint(bool shown) override;
+    void playFinale(int finale) override;
+    void highScoresChanged() override;
+    double localDateTime() override;
+    bool askPlayAgain() override;
     bool stopRequested() override { return stopping_; }
 
   protected:
@@ -71,7 +79,6 @@ class TMainForm : public QMainWindow, public Host {
     Settings settings_;
     Engine engine_{settings_, *this};
     SettingsStore store_;
-    HighScores scores_;
     CardFaces faces_;
     QImage back_;
     QImage tableBuffer_;
@@ -101,6 +108,7 @@ class TMainForm : public QMainWindow, public Host {
     QWidget* ToolBar = nullptr;
     QLabel* statusPanels_[3] = {};
 
+    FinaleStage finaleStage();
     void buildMenu();
     void buildToolBar();
     void buildStatusBar();

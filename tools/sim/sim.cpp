@@ -301,6 +301,22 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             if (!move) throw CommandError("bad move: " + text);
             if (!isLegal(board, settings, *move)) throw CommandError("illegal move: " + moveText(*move));
             engine.commit(*move);
+        } else if (command == "finish") {
+            const int finale = static_cast<int>(args.integer("finale", 0, 5));
+            const auto again = args.optionalWord();
+            if (again && *again != "again") throw CommandError("unexpected argument: " + *again);
+            args.end();
+            host.playAgain = again.has_value();
+            engine.endClearedGame(finale);
+        } else if (command == "scores") {
+            args.end();
+            out << "{\"hiScore\": [";
+            for (std::size_t n = 0; n < engine.highScores.hiScore.size(); ++n)
+                out << (n ? "," : "") << engine.highScores.hiScore[n];
+            out << "], \"hiDate\": [";
+            for (std::size_t n = 0; n < engine.highScores.hiDate.size(); ++n)
+                out << (n ? "," : "") << jsonNumber(engine.highScores.hiDate[n]);
+            out << "]}\n";
         } else if (command == "events") {
             args.end();
             out << "{\"events\": [";

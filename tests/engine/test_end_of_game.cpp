@@ -1,0 +1,80 @@
+// The end of a cleared game, run by the engine on the headless host.
+#include <algorithm>
+
+#include "fixture.h"
+
+namespace mukur3::test {
+namespace {
+
+class EndOfGame : public EngineTest {
+  protected:
+    void SetUp() override {
+        startKind(0);
+        settings.bAnime = false;
+        host.setCalendarSeconds(1'700'000'000);
+        engine.newGame();
+        board.startTime = 0.0;
+        board.currentTime = 0.5;
+        board.score = 1000;
+        host.takeEvents();
+    }
+    int cardsInPlay() const { return board.totalCards(); }
+    bool clearSoundPlayed() {
+        const Events events = host.takeEvents();
+        return std::ranges::find(events, soundEvent(Sound::Clear)) != events.end();
+    }
+};
+
+TEST_F(EndOfGame, NoLeavesAnEmptyTableAndTheScoreInTheHighScores) {
+    engine.endClearedGame(2);
+    EXPECT_EQ(cardsInPlay(), 0);
+    EXPECT_EQ(engine.highScores.hiScore[0], 1000);
+    EXPECT_EQ(engine.highScores.hiDate[0], host.localDateTime());
+    EXPECT_EQ(host.highScoreSaves, 1);
+    EXPECT_EQ(host.breakHints, (std::vector<bool>{true, false}));  // shown while the finale plays
+    EXPECT_TRUE(clearSoundPlayed());
+    EXPECT_EQ(board.startTime, 0.0);
+}
+
+TEST_F(EndOfGame, YesDealsANewGameAndQuietMeansNoClearSound) {
+    settings.bWave = false;
+    host.playAgain = true;
+    engine.endClearedGame(0);
+    EXPECT_EQ(cardsInPlay(), kDeckSize);
+    EXPECT_EQ(board.score, 0);
+    EXPECT_FALSE(clearSoundPlayed());
+}
+
+TEST_F(EndOfGame, AScoreThatDoesNotQualifyResetsTheClock) {
+    engine.highScores.hiScore.fill(1'000'000);
+    board.startTime = 0.25;
+    engine.endClearedGame(0);
+    EXPECT_EQ(board.startTime, 0.0);
+    EXPECT_EQ(host.highScoreSaves, 0);
+    EXPECT_EQ(board.score, 1000);
+}
+
+TEST_F(EndOfGame, AClosingWindowIsAskedNothingButKeepsTheScore) {
+    host.playAgain = true;
+    host.stopping = true;
+    engine.endClearedGame(1);
+    EXPECT_EQ(cardsInPlay(), 0);
+    EXPECT_EQ(engine.highScores.hiScore[0], 1000);
+}
+
+TEST_F(EndOfGame, TheLastCardUpClearsTheTable) {
+    // Every Game1 foundation full but one card short, which lies on a column.
+    clearTable();
+    for (int f = 0; f < 4; ++f) {
+        for (int m = 0; m < kMonths; ++m) {
+            if (f < 3 || m < kMonths - 1) board.push(kFirstFoundation + f, up(m, f));
+        }
+    }
+    setPile(6, {up(11, 3)});
+    click(6);  // a click sends it up
+    const Events events = host.takeEvents();
+    EXPECT_EQ(std::ranges::count_if(events, [](const auto& e) { return e.kind == EventKind::Clear; }), 1);
+}
+
+}  // namespace
+}  // namespace mukur3::test
