@@ -317,6 +317,12 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             for (std::size_t n = 0; n < engine.highScores.hiDate.size(); ++n)
                 out << (n ? "," : "") << jsonNumber(engine.highScores.hiDate[n]);
             out << "]}\n";
+        } else if (command == "stored") {
+            args.end();
+            out << "{\"stored\": [";
+            for (std::size_t n = 0; n < kStoredValues.size(); ++n)
+                out << (n ? ", " : "") << jsonString(kStoredValues[n].name);
+            out << "]}\n";
         } else if (command == "events") {
             args.end();
             out << "{\"events\": [";
