@@ -1,0 +1,217 @@
+// Game3: pairs off the uncovered cards of a 28-card pyramid, the waste and the pair pile's top.
+//
+// What the search leaves out, and why no winning line is lost:
+//  - Turning an uncovered face-down card at once: it pairs with none and nothing lands on it, so
+//    any line plays the same with its turn made first.
+//  - Symmetries: cards of one month differ only in where they lie, as pairs go by month, so the
+//    key names the cards on the free spots and the pair pile by month. Once row 6 is empty no card of the
+//    bottom row covers another, and a free spot of 28..33 that the rows above have opened stays open to a
+//    card for good; such spots are alike. One of them stands for all, their cards are sorted in the key, and
+//    a card moved from one to another changes nothing.
+//  - The depth of the pair pile. A card leaves the pair pile only from the top, onto a free spot
+//    (pairing the top card puts it back). So a card with k cards above it comes to the top only
+//    with all k of them on free spots at once, one each: below as many cards as the level has
+//    free spots, the pile's cards never move again, and the key keeps only the cards above. And
+//    while no spot is open, every card of the bottom row must be paired away onto the pile before
+//    one opens (spot 27 needs the row empty, the others row 6, which the bottom row covers): with
+//    R cards there, every card now on the pile lies R cards deeper by then.
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "solver/games.h"
+
+namespace mukur3::solver {
+
+namespace {
+
+constexpr int kApex = 6;
+constexpr int kLastPyramid = 33;
+constexpr int kFirstRow6 = 21;
+constexpr int kSpots = kLastPyramid - kFirstBottomRow + 1;
+
+// The free spots a level can ever open (the engine's isFreeSpotCleared).
+int spotsAt(int level) {
+    return 1 + (level < 5) + (level < 4) + (level < 3) + (level < 2) + 2 * (level == 0);
+}
+
+class Game3Position : public Position {
+  public:
+    Game3Position(const Board& start, const Settings& s)
+        : Position(start, s, kFirstFoundation), spots_(spotsAt(s.Level)) {
+        for (int slot = 0; slot < board.count(kFirstFoundation); ++slot) {
+            if (!isFaceUp(board.at(kFirstFoundation, slot)))
+                notAPosition("a face-down card on the pair pile");
+        }
+        for (int p = kApex; p <= kLastPyramid; ++p) {
+            if (board.count(p) > 1) notAPosition("cards on one another in the pyramid");
+        }
+    }
+
+    void settle(std::vector<Step>& log) {
+        for (int p = kApex; p <= kLastPyramid; ++p) {
+            if (!board.empty(p) && !isFaceUp(board.top(p)) && isPyramidUncovered(board, p)) {
+                const Step turn{Move::Type::TurnOver, static_cast<std::int8_t>(p)};
+                apply(turn);
+                log.push_back(turn);
+            }
+        }
+    }
+
+    bool cleared() const {
+        if (stock.size() != 0) return false;
+        for (int p = kApex; p <= kLastPyramid; ++p) {
+            if (!board.empty(p)) return false;
+        }
+        return true;
+    }
+
+    void children(std::vector<Step>& out) const {
+        // The uncovered cards, bottom row first: the higher rows hold more cards up.
+        std::array<int, kLastPyramid - kApex + 1> freeCards{};
+        int n = 0;
+        for (int p = kLastPyramid; p >= kApex; --p) {
+            if (!board.empty(p) && isPyramidUncovered(board, p)) freeCards[static_cast<std::size_t>(n++)] = p;
+        }
+        const auto free = std::span(freeCards).first(static_cast<std::size_t>(n));
+        auto pairs = [&](Card a, Card b) { return cardsPair(a, b, settings); };
+        // How many cards still to go pair with c: the more, the better c serves on top of the pair pile.
+        std::array<int, kMonths> left{};
+        for (int p = kApex; p <= kLastPyramid; ++p) {
+            if (!board.empty(p)) ++left[static_cast<std::size_t>(cardMonth(board.top(p)))];
+        }
+        for (int j = 0; j < stock.size(); ++j)
+            ++left[static_cast<std::size_t>(cardMonth(stock.at(j)))];
+        auto partners = [&](Card c) {
+            int count = 0;
+            for (int m = 0; m < kMonths; ++m) {
+                if (pairs(c, makeCard(m, 0))) count += left[static_cast<std::size_t>(m)];
+            }
+            return count;
+        };
+        ranked_.clear();
+        // A pair both ways round, the one that leaves the better card on top first.
+        auto bothWays = [&](int rank, Card a, Card b, const Step& aOnTop, const Step& bOnTop) {
+            const bool aFirst = partners(a) >= partners(b);
+            ranked_.push_back({rank, aFirst ? aOnTop : bOnTop});
+            ranked_.push_back({rank + 4, aFirst ? bOnTop : aOnTop});
+        };
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            for (std::size_t k = i + 1; k < free.size(); ++k) {
+                const int a = free[i], b = free[k];
+                if (pairs(board.top(a), board.top(b)))
+                    bothWays(0, board.top(a), board.top(b), step(Move::Type::Pair, b, a),
+                             step(Move::Type::Pair, a, b));
+            }
+        }
+        stock.forEachReachable([&](int j) {
+            for (int a : free) {
+                if (pairs(board.top(a), stock.at(j)))
+                    bothWays(1, board.top(a), stock.at(j), fromStock(Move::Type::Pair, j, a), toStock(a, j));
+            }
+        });
+        if (!board.empty(kFirstFoundation)) {
+            const Card top = board.top(kFirstFoundation);
+            for (int a : free) {
+                if (pairs(top, board.top(a)))
+                    ranked_.push_back({2, step(Move::Type::Pair, kFirstFoundation, a)});
+            }
+            stock.forEachReachable([&](int j) {
+                if (pairs(top, stock.at(j))) ranked_.push_back({3, toStock(kFirstFoundation, j)});
+            });
+        }
+        const bool alike = rowSixEmpty();
+        bool alikeOffered = false;
+        for (int spot = kFirstBottomRow; spot <= kLastPyramid; ++spot) {
+            if (!isFreeSpotOpen(board, settings.Level, spot)) continue;
+            const bool isAlike = alike && spot > kFirstBottomRow;
+            if (isAlike && std::exchange(alikeOffered, true)) continue;
+            stock.forEachReachable([&](int j) {
+                ranked_.push_back({8, fromStock(Move::Type::Single, j, spot)});
+            });
+            if (!board.empty(kFirstFoundation))
+                ranked_.push_back({8, step(Move::Type::Single, kFirstFoundation, spot)});
+            for (int a : free) {
+                if (!(isAlike && isAlikeSpot(a))) ranked_.push_back({8, step(Move::Type::Single, a, spot)});
+            }
+        }
+        std::ranges::stable_sort(ranked_, {}, &Ranked::rank);
+        for (const Ranked& r : ranked_)
+            out.push_back(r.step);
+    }
+
+    Key key() const {
+        KeyWriter w(stock.monthCode());
+        std::uint64_t present = 0;
+        for (int p = kApex; p < kFirstBottomRow; ++p)
+            present |= std::uint64_t{!board.empty(p)} << (p - kApex);
+        w.put(present, kFirstBottomRow - kApex);
+        std::array<std::uint32_t, kSpots> spots{};
+        for (int s = 0; s < kSpots; ++s) {
+            const int p = kFirstBottomRow + s;
+            spots[static_cast<std::size_t>(s)] =
+                board.empty(p) ? 0u : 16u | static_cast<std::uint32_t>(cardMonth(board.top(p)));
+        }
+        if (rowSixEmpty()) {
+            // The alike spots' cards as a set, in the places of those spots.
+            std::array<std::uint32_t, kSpots> alikeCards;
+            alikeCards.fill(UINT32_MAX);
+            for (int s = 1; s < kSpots; ++s) {
+                if (isAlikeSpot(kFirstBottomRow + s))
+                    alikeCards[static_cast<std::size_t>(s)] = spots[static_cast<std::size_t>(s)];
+            }
+            std::ranges::sort(alikeCards);
+            std::size_t next = 0;
+            for (int s = 1; s < kSpots; ++s) {
+                if (isAlikeSpot(kFirstBottomRow + s)) spots[static_cast<std::size_t>(s)] = alikeCards[next++];
+            }
+        }
+        for (std::uint32_t spot : spots)
+            w.put(spot, 5);
+        const int depth = std::min(board.count(kFirstFoundation), pileDepth());
+        w.put(static_cast<std::uint64_t>(depth), 4);
+        for (int i = 1; i <= depth; ++i)
+            w.put(static_cast<std::uint64_t>(
+                      cardMonth(board.at(kFirstFoundation, board.count(kFirstFoundation) - i))),
+                  4);
+        return w.key();
+    }
+
+  private:
+    int spots_;  // how many free spots the level can open
+
+    // How many cards of the pair pile can still come to its top.
+    int pileDepth() const {
+        int bottomRow = 0;
+        for (int p = kFirstBottomRow; p <= kLastPyramid; ++p) {
+            if (isFreeSpotCleared(board, settings.Level, p)) return spots_ + 1;
+            bottomRow += board.count(p);
+        }
+        return std::max(1, spots_ + 1 - bottomRow);
+    }
+    mutable std::vector<Ranked> ranked_;
+
+    bool rowSixEmpty() const {
+        for (int p = kFirstRow6; p < kFirstBottomRow; ++p) {
+            if (!board.empty(p)) return false;
+        }
+        return true;
+    }
+    // With row 6 empty: a spot of 28..33 that the rows above have opened for good.
+    bool isAlikeSpot(int p) const {
+        return p > kFirstBottomRow && isFreeSpotCleared(board, settings.Level, p);
+    }
+
+    static Step step(Move::Type type, int from, int to) {
+        return {type, static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
+    }
+};
+
+}  // namespace
+
+SearchOutcome searchGame3(const Board& board, const Settings& settings, const SolveLimits& limits) {
+    Game3Position position(board, settings);
+    return search(position, limits);
+}
+
+}  // namespace mukur3::solver

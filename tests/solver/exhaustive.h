@@ -1,0 +1,21 @@
+// A second opinion on the solver's "unwinnable": a plain depth-first search over every legal move
+// of the rules, with each whole position remembered as it is. No stock cycle, no symmetry, no move
+// left out; slow and hungry, but simple enough to trust.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/board.h"
+#include "engine/settings.h"
+
+namespace mukur3::test {
+
+struct ExhaustiveResult {
+    std::optional<bool> clears;  // empty: the position budget ran out
+    std::uint64_t positions = 0;
+};
+
+ExhaustiveResult searchEveryMove(const Board& board, const Settings& settings, std::uint64_t maxPositions);
+
+}  // namespace mukur3::test
