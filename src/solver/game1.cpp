@@ -91,7 +91,7 @@ class Game1Position : public Position {
         return true;
     }
 
-    void children(std::vector<Step>& out) const {
+    void children(std::vector<Step>& out, bool) const {
         const Heights h = heights();
         const int emptyColumn = firstEmptyColumn();
         auto toColumns = [&](Card base, auto&& add) {
@@ -143,7 +143,7 @@ class Game1Position : public Position {
         }
     }
 
-    Key key() const {
+    Key key(bool) const {
         KeyWriter w(stock.code());
         const Heights h = heights();
         for (int height : h.height)

@@ -53,7 +53,10 @@ class Game2Position : public Position {
 
     bool cleared() const { return stock.size() == 0 && firstNonEmptyColumn() < 0; }
 
-    void children(std::vector<Step>& out) const {
+    // Jokers (a pair pile's top card played again) and pair pile cards laid out again are the
+    // detours: lines seldom need them, and with no detour left the pair piles matter no more, so a
+    // pair is made one way round only.
+    void children(std::vector<Step>& out, bool pileMatters) const {
         // Columns with face-down cards first: pairing their tops lays new cards bare.
         std::array<int, kColumns> order{};
         int n = 0;
@@ -63,26 +66,31 @@ class Game2Position : public Position {
         const auto columns = std::span(order).first(static_cast<std::size_t>(n));
         std::ranges::stable_sort(columns, std::greater{}, [&](int p) { return board.count(p); });
         auto pairs = [&](Card a, Card b) { return cardsPair(a, b, settings); };
+        auto detour = [](Step step) {
+            step.detour = 1;
+            return step;
+        };
 
-        for (int a : columns) {
-            for (int b : columns) {
-                if (a != b && pairs(board.top(a), board.top(b))) out.push_back(pair(a, b));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            for (std::size_t k = pileMatters ? 0 : i + 1; k < columns.size(); ++k) {
+                if (i != k && pairs(board.top(columns[i]), board.top(columns[k])))
+                    out.push_back(pair(columns[i], columns[k]));
             }
         }
-        stock.forEachReachable([&](int j) {
+        stock.forEachReachableMonth([&](int j) {
             for (int a : columns) {
                 if (!pairs(board.top(a), stock.at(j))) continue;
                 out.push_back(toStock(a, j));
-                out.push_back(fromStock(Move::Type::Pair, j, a));
+                if (pileMatters) out.push_back(fromStock(Move::Type::Pair, j, a));
             }
         });
         for (int p : {kFirstFoundation, kPartnerPile}) {
             if (board.empty(p)) continue;
             for (int a : columns) {
-                if (pairs(board.top(p), board.top(a))) out.push_back(pair(p, a));
+                if (pairs(board.top(p), board.top(a))) out.push_back(detour(pair(p, a)));
             }
-            stock.forEachReachable([&](int j) {
-                if (pairs(board.top(p), stock.at(j))) out.push_back(toStock(p, j));
+            stock.forEachReachableMonth([&](int j) {
+                if (pairs(board.top(p), stock.at(j))) out.push_back(detour(toStock(p, j)));
             });
         }
         const int empty = firstEmptyColumn();
@@ -90,14 +98,15 @@ class Game2Position : public Position {
         for (int a : columns) {
             if (board.count(a) > 1) out.push_back(single(a, empty));
         }
-        stock.forEachReachable([&](int j) { out.push_back(fromStock(Move::Type::Single, j, empty)); });
+        stock.forEachReachableMonth([&](int j) { out.push_back(fromStock(Move::Type::Single, j, empty)); });
         for (int p : {kFirstFoundation, kPartnerPile}) {
-            if (!board.empty(p)) out.push_back(single(p, empty));
+            if (!board.empty(p)) out.push_back(detour(single(p, empty)));
         }
     }
 
-    Key key() const {
+    Key key(bool pileMatters) const {
         KeyWriter w(stock.monthCode());
+        w.put(pileMatters, 1);
         std::array<std::uint32_t, kColumns> codes{};
         for (int c = 0; c < kColumns; ++c) {
             const int p = kFirstColumn + c;
@@ -111,7 +120,7 @@ class Game2Position : public Position {
         for (std::uint32_t code : codes)
             w.put(code, 11);
         for (int p : {kFirstFoundation, kPartnerPile}) {
-            const int depth = std::min(board.count(p), kPileDepth);
+            const int depth = pileMatters ? std::min(board.count(p), kPileDepth) : 0;
             w.put(static_cast<std::uint64_t>(depth), 3);
             for (int i = 1; i <= depth; ++i)
                 w.put(static_cast<std::uint64_t>(cardMonth(board.at(p, board.count(p) - i))), 4);

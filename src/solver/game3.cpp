@@ -66,7 +66,9 @@ class Game3Position : public Position {
         return true;
     }
 
-    void children(std::vector<Step>& out) const {
+    // Jokers (the pair pile's top card played again) are the detours: lines seldom need them, and
+    // with no detour left the pair pile matters no more, so a pair is made one way round only.
+    void children(std::vector<Step>& out, bool pileMatters) const {
         // The uncovered cards, bottom row first: the higher rows hold more cards up.
         std::array<int, kLastPyramid - kApex + 1> freeCards{};
         int n = 0;
@@ -90,11 +92,15 @@ class Game3Position : public Position {
             return count;
         };
         ranked_.clear();
+        auto add = [&](int rank, Step step, bool detour = false) {
+            step.detour = detour ? 1 : 0;
+            ranked_.push_back({rank, step});
+        };
         // A pair both ways round, the one that leaves the better card on top first.
         auto bothWays = [&](int rank, Card a, Card b, const Step& aOnTop, const Step& bOnTop) {
             const bool aFirst = partners(a) >= partners(b);
-            ranked_.push_back({rank, aFirst ? aOnTop : bOnTop});
-            ranked_.push_back({rank + 4, aFirst ? bOnTop : aOnTop});
+            add(rank, aFirst ? aOnTop : bOnTop);
+            if (pileMatters) add(rank + 4, aFirst ? bOnTop : aOnTop);
         };
         for (std::size_t i = 0; i < free.size(); ++i) {
             for (std::size_t k = i + 1; k < free.size(); ++k) {
@@ -104,20 +110,20 @@ class Game3Position : public Position {
                              step(Move::Type::Pair, a, b));
             }
         }
-        stock.forEachReachable([&](int j) {
+        stock.forEachReachableMonth([&](int j) {
             for (int a : free) {
                 if (pairs(board.top(a), stock.at(j)))
                     bothWays(1, board.top(a), stock.at(j), fromStock(Move::Type::Pair, j, a), toStock(a, j));
             }
         });
-        if (!board.empty(kFirstFoundation)) {
+        const bool pileTop = !board.empty(kFirstFoundation);
+        if (pileTop) {
             const Card top = board.top(kFirstFoundation);
             for (int a : free) {
-                if (pairs(top, board.top(a)))
-                    ranked_.push_back({2, step(Move::Type::Pair, kFirstFoundation, a)});
+                if (pairs(top, board.top(a))) add(2, step(Move::Type::Pair, kFirstFoundation, a), true);
             }
-            stock.forEachReachable([&](int j) {
-                if (pairs(top, stock.at(j))) ranked_.push_back({3, toStock(kFirstFoundation, j)});
+            stock.forEachReachableMonth([&](int j) {
+                if (pairs(top, stock.at(j))) add(3, toStock(kFirstFoundation, j), true);
             });
         }
         const bool alike = rowSixEmpty();
@@ -126,13 +132,10 @@ class Game3Position : public Position {
             if (!isFreeSpotOpen(board, settings.Level, spot)) continue;
             const bool isAlike = alike && spot > kFirstBottomRow;
             if (isAlike && std::exchange(alikeOffered, true)) continue;
-            stock.forEachReachable([&](int j) {
-                ranked_.push_back({8, fromStock(Move::Type::Single, j, spot)});
-            });
-            if (!board.empty(kFirstFoundation))
-                ranked_.push_back({8, step(Move::Type::Single, kFirstFoundation, spot)});
+            stock.forEachReachableMonth([&](int j) { add(8, fromStock(Move::Type::Single, j, spot)); });
+            if (pileTop) add(8, step(Move::Type::Single, kFirstFoundation, spot), true);
             for (int a : free) {
-                if (!(isAlike && isAlikeSpot(a))) ranked_.push_back({8, step(Move::Type::Single, a, spot)});
+                if (!(isAlike && isAlikeSpot(a))) add(8, step(Move::Type::Single, a, spot));
             }
         }
         std::ranges::stable_sort(ranked_, {}, &Ranked::rank);
@@ -140,8 +143,9 @@ class Game3Position : public Position {
             out.push_back(r.step);
     }
 
-    Key key() const {
+    Key key(bool pileMatters) const {
         KeyWriter w(stock.monthCode());
+        w.put(pileMatters, 1);
         std::uint64_t present = 0;
         for (int p = kApex; p < kFirstBottomRow; ++p)
             present |= std::uint64_t{!board.empty(p)} << (p - kApex);
@@ -168,7 +172,7 @@ class Game3Position : public Position {
         }
         for (std::uint32_t spot : spots)
             w.put(spot, 5);
-        const int depth = std::min(board.count(kFirstFoundation), pileDepth());
+        const int depth = pileMatters ? std::min(board.count(kFirstFoundation), pileDepth()) : 0;
         w.put(static_cast<std::uint64_t>(depth), 4);
         for (int i = 1; i <= depth; ++i)
             w.put(static_cast<std::uint64_t>(

@@ -22,6 +22,7 @@ struct Step {
     std::uint8_t index = 0;        // the stock card's place in the stock sequence
     std::uint8_t origin = 0;       // its place in the sequence the search started from
     std::uint8_t splitBefore = 0;  // the waste's share of the sequence before the step
+    std::uint8_t detour = 0;       // 1 for a move a good line seldom needs (see search.h)
 };
 
 // A step to search, and how soon: lower ranks first.
@@ -63,6 +64,10 @@ class StockCycle {
     // then at j + 1), each once.
     template <typename F>
     void forEachReachable(F&& f) const;
+    // The same, where cards of one month are alike (the pair games): in draw-one play only the
+    // first card of each month.
+    template <typename F>
+    void forEachReachableMonth(F&& f) const;
     // True when the split can come back to where it is by drawing and recycling: the positions of
     // one cycle are the same position for the search.
     bool onCycle() const { return !three_ || split_ % 3 == 0 || split_ == size_; }
@@ -108,6 +113,16 @@ void StockCycle::forEachReachable(F&& f) const {
     for (int s = 0; s < size_; s += 3)
         visit(s);
     visit(size_);
+}
+
+template <typename F>
+void StockCycle::forEachReachableMonth(F&& f) const {
+    unsigned months = 0;
+    forEachReachable([&](int j) {
+        const unsigned bit = 1u << cardMonth(at(j));
+        if (three_ || (months & bit) == 0) f(j);
+        months |= bit;
+    });
 }
 
 // What every kind shares: the piles, the stock cycle, and making and taking back a step.

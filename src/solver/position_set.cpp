@@ -8,6 +8,7 @@ namespace mukur3::solver {
 namespace {
 
 constexpr std::size_t kFirstSlots = std::size_t{1} << 12;
+constexpr std::size_t kSlotBytes = sizeof(Key) + 1;
 
 }  // namespace
 
@@ -25,11 +26,12 @@ std::size_t PositionSet::hash(const Key& key) {
     return static_cast<std::size_t>(h);
 }
 
-void PositionSet::place(const Key& key) {
+void PositionSet::place(const Key& key, std::uint8_t detours) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash(key) & mask;; at = (at + 1) & mask) {
         if (slots_[at][0] == 0) {
             slots_[at] = key;
+            detours_[at] = detours;
             return;
         }
     }
@@ -37,29 +39,40 @@ void PositionSet::place(const Key& key) {
 
 void PositionSet::resize(std::size_t slots) {
     std::vector<Key> previous(slots);
+    std::vector<std::uint8_t> previousDetours(slots);
     previous.swap(slots_);
-    peakBytes_ = std::max(peakBytes_, (previous.size() + slots_.size()) * sizeof(Key));
-    for (const Key& key : previous) {
-        if (key[0] != 0) place(key);
+    previousDetours.swap(detours_);
+    peakBytes_ = std::max(peakBytes_, (previous.size() + slots_.size()) * kSlotBytes);
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        if (previous[i][0] != 0) place(previous[i], previousDetours[i]);
     }
     // Three quarters full at most, as long as twice the slots fit the budget beside the old ones;
     // after that nine tenths.
-    const bool canGrow = (slots_.size() * 3) * sizeof(Key) <= maxBytes_;
+    const bool canGrow = slots_.size() * 3 * kSlotBytes <= maxBytes_;
     limit_ = canGrow ? slots_.size() / 4 * 3 : slots_.size() / 10 * 9;
 }
 
-PositionSet::Insert PositionSet::insert(const Key& key) {
+void PositionSet::clear() {
+    std::ranges::fill(slots_, Key{});
+    size_ = 0;
+}
+
+PositionSet::Insert PositionSet::insert(const Key& key, std::uint8_t detours) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash(key) & mask;
     for (; slots_[at][0] != 0; at = (at + 1) & mask) {
-        if (slots_[at] == key) return Insert::Present;
+        if (slots_[at] != key) continue;
+        if (detours_[at] >= detours) return Insert::Present;
+        detours_[at] = detours;
+        return Insert::Raised;
     }
     if (size_ >= limit_) {
-        if ((slots_.size() * 3) * sizeof(Key) > maxBytes_) return Insert::Full;
+        if (slots_.size() * 3 * kSlotBytes > maxBytes_) return Insert::Full;
         resize(slots_.size() * 2);
-        place(key);
+        place(key, detours);
     } else {
         slots_[at] = key;
+        detours_[at] = detours;
     }
     ++size_;
     return Insert::Added;

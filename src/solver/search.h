@@ -1,11 +1,18 @@
 // The depth-first search every kind shares. A kind's position class provides:
 //   settle(log)     makes the steps that lose nothing (each kind proves its own) and logs them
 //   cleared()       whether the table is clear
-//   children(out)   the steps to search from here, best first
+//   children(out, d)  the steps to search from here, best first, each marked if it is a detour;
+//                   d is false when no more detours are allowed
 //   apply / undo    one step
-//   key()           the position's key
+//   key(d)          the position's key, which may leave out what only detours read when d is false
+//
+// Detours are moves a good line seldom needs (a kind's rarer moves, whose subtrees are huge). The
+// search runs in rounds that allow at most 0, 1, 2, 4, 8 detours on a line, then any number: a line
+// with few detours is found long before a search that allows them all everywhere would reach it. A
+// round that never turned a detour down has searched everything; so has the last.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -30,12 +37,14 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
     struct Frame {
         std::size_t begin, next, end;  // the frame's children
         std::size_t logMark;           // the log's size before the step that entered it
+        std::uint8_t detours;          // how many more its line may take
     };
     SearchOutcome out;
     PositionSet seen(limits.maxBytes);
     std::vector<Step> log;
     std::vector<Step> children;
     std::vector<Frame> frames;
+    std::uint64_t steps = 0;
     auto bytes = [&] {
         return seen.peakBytes() + (log.capacity() + children.capacity()) * sizeof(Step) +
                frames.capacity() * sizeof(Frame);
@@ -48,10 +57,13 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
         if (verdict == Verdict::Winnable) out.line = log;
         return out;
     };
-    auto enter = [&](std::size_t logMark) {
+    auto cancelled = [&] {
+        return limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed);
+    };
+    auto enter = [&](std::size_t logMark, std::uint8_t detours) {
         const std::size_t begin = children.size();
-        game.children(children);
-        frames.push_back({begin, begin, children.size(), logMark});
+        game.children(children, detours > 0);
+        frames.push_back({begin, begin, children.size(), logMark, detours});
     };
     auto takeBack = [&](std::size_t mark) {
         while (log.size() > mark) {
@@ -60,44 +72,59 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
         }
     };
 
-    if (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed))
-        return finish(Verdict::Unknown, StopReason::Cancelled);
+    if (cancelled()) return finish(Verdict::Unknown, StopReason::Cancelled);
     game.settle(log);
     if (game.cleared()) return finish(Verdict::Winnable, StopReason::None);
-    seen.insert(game.key());
-    out.positions = 1;
-    enter(0);
-    while (!frames.empty()) {
-        Frame& frame = frames.back();
-        if (frame.next == frame.end) {
-            children.resize(frame.begin);
-            takeBack(frame.logMark);
-            frames.pop_back();
-            continue;
-        }
-        const Step step = children[frame.next++];
-        const std::size_t mark = log.size();
-        log.push_back(step);
-        game.apply(step);
-        game.settle(log);
-        if (game.cleared()) return finish(Verdict::Winnable, StopReason::None);
-        const PositionSet::Insert inserted = seen.insert(game.key());
-        if (inserted == PositionSet::Insert::Present) {
-            takeBack(mark);
-            continue;
-        }
-        if (inserted == PositionSet::Insert::Full) return finish(Verdict::Unknown, StopReason::Memory);
-        if (limits.maxPositions != 0 && out.positions >= limits.maxPositions)
-            return finish(Verdict::Unknown, StopReason::Positions);
+    const std::size_t rootMark = log.size();
+    constexpr std::array<std::uint8_t, 6> kRounds = {0, 1, 2, 4, 8, PositionSet::kUnlimited};
+    for (const std::uint8_t allowed : kRounds) {
+        bool turnedDown = false;  // a detour the round did not allow
+        seen.clear();
+        seen.insert(game.key(allowed > 0), allowed);
         ++out.positions;
-        if (out.positions % 256 == 0) {
-            if (limits.progress != nullptr) limits.progress->store(out.positions, std::memory_order_relaxed);
-            if (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed))
-                return finish(Verdict::Unknown, StopReason::Cancelled);
-            if (limits.maxTime.count() > 0 && Clock::now() - start >= limits.maxTime)
-                return finish(Verdict::Unknown, StopReason::Time);
+        enter(rootMark, allowed);
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            if (frame.next == frame.end) {
+                children.resize(frame.begin);
+                takeBack(frame.logMark);
+                frames.pop_back();
+                continue;
+            }
+            const Step step = children[frame.next++];
+            std::uint8_t detours = frame.detours;
+            if (step.detour != 0 && detours != PositionSet::kUnlimited) {
+                if (detours == 0) {
+                    turnedDown = true;
+                    continue;
+                }
+                --detours;
+            }
+            // Now and then: the clock, the cancel flag and the progress display.
+            if (++steps % 1024 == 0) {
+                if (limits.progress != nullptr)
+                    limits.progress->store(out.positions, std::memory_order_relaxed);
+                if (cancelled()) return finish(Verdict::Unknown, StopReason::Cancelled);
+                if (limits.maxTime.count() > 0 && Clock::now() - start >= limits.maxTime)
+                    return finish(Verdict::Unknown, StopReason::Time);
+            }
+            const std::size_t mark = log.size();
+            log.push_back(step);
+            game.apply(step);
+            game.settle(log);
+            if (game.cleared()) return finish(Verdict::Winnable, StopReason::None);
+            const PositionSet::Insert inserted = seen.insert(game.key(detours > 0), detours);
+            if (inserted == PositionSet::Insert::Present) {
+                takeBack(mark);
+                continue;
+            }
+            if (inserted == PositionSet::Insert::Full) return finish(Verdict::Unknown, StopReason::Memory);
+            if (limits.maxPositions != 0 && out.positions >= limits.maxPositions)
+                return finish(Verdict::Unknown, StopReason::Positions);
+            ++out.positions;
+            enter(mark, detours);
         }
-        enter(mark);
+        if (!turnedDown) break;
     }
     return finish(Verdict::Unwinnable, StopReason::None);
 }
