@@ -20,6 +20,14 @@
 //    built on C, so dropping C's own moves from the line leaves every other move as it was, C
 //    already up. From the stock this holds in draw-one play only, where the other cards come in
 //    the same order without C; in draw-three play a missing card would change the turns of three.
+//  - Cards laid down only to be built on. A card laid on a column from the stock in draw-one play
+//    (where any stock card can come to the top at any time, and taking one changes no other's
+//    turn) serves only to have a card built on it: in a line that lays it early, the column's top
+//    stays bare until then and no move of the line wants it, and every other use of the card (up,
+//    on alone, or under a run) can take it straight from the stock. So it is laid just before the
+//    move that builds on it. Likewise a card taken down from a foundation, which may also come
+//    down to let the card under it come down: the next move builds on it or takes that card down.
+//    A foundation card that would go straight back up is not taken down.
 #include <algorithm>
 
 #include "solver/games.h"
@@ -67,15 +75,24 @@ class Game1Position : public Position {
                     make(log, {Move::Type::TurnOver, static_cast<std::int8_t>(p)});
             }
             const Heights h = heights();
+            // At most the next card of each suit can be safe.
+            std::uint64_t safe = 0;
+            for (int suit = 0; suit < kFoundations; ++suit) {
+                const Card next = makeCard(h.height[static_cast<std::size_t>(suit)], suit);
+                if (cardMonth(next) == h.height[static_cast<std::size_t>(suit)] && isSafe(h, next))
+                    safe |= std::uint64_t{1} << cardId(next);
+            }
+            if (safe == 0) break;
+            auto isSafeCard = [&](Card c) { return (safe >> cardId(c) & 1) != 0; };
             for (int p = kFirstColumn; p < kFirstColumn + kColumns && !again; ++p) {
-                if (!board.empty(p) && isSafe(h, board.top(p))) {
+                if (!board.empty(p) && isSafeCard(board.top(p))) {
                     make(log, column(Move::Type::Single, p, h.target(board.top(p))));
                     again = true;
                 }
             }
             if (again || stock.drawsThree()) continue;
             for (int j = 0; j < stock.size(); ++j) {
-                if (isSafe(h, stock.at(j))) {
+                if (isSafeCard(stock.at(j))) {
                     make(log, fromStock(Move::Type::Single, j, h.target(stock.at(j))));
                     again = true;
                     break;
@@ -91,8 +108,12 @@ class Game1Position : public Position {
         return true;
     }
 
+    bool dead() const { return false; }
+
     void children(std::vector<Step>& out, bool) const {
         const Heights h = heights();
+        const auto downs = faceDownCounts();
+        auto faceDown = [&](int p) { return downs[static_cast<std::size_t>(p - kFirstColumn)]; };
         const int emptyColumn = firstEmptyColumn();
         auto toColumns = [&](Card base, auto&& add) {
             for (int t = kFirstColumn; t < kFirstColumn + kColumns; ++t) {
@@ -100,6 +121,43 @@ class Game1Position : public Position {
                     add(t);
             }
         };
+        // A foundation's top card that may come down: outside Z, and not one that would go
+        // straight back up.
+        auto mayComeDown = [&](std::size_t s) {
+            if (h.height[s] == 0 || h.height[s] <= h.z[s]) return false;
+            Heights lower = h;
+            --lower.height[s];
+            lower.settleZ();
+            return !isSafe(lower, board.top(h.pile[s]));
+        };
+        auto downFrom = [](int f, int t) {
+            return Step{Move::Type::Single, static_cast<std::int8_t>(f), static_cast<std::int8_t>(t)};
+        };
+        if (oblige_.column >= 0) {
+            // Only what builds on the card laid there, or for a card from a foundation, the next
+            // card down from that foundation.
+            const int c = oblige_.column;
+            const Card under = board.top(c);
+            for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {
+                if (p == c) continue;
+                for (int slot = faceDown(p); slot < board.count(p); ++slot) {
+                    if (builds(under, board.at(p, slot))) out.push_back(run(p, board.count(p) - slot, c));
+                }
+            }
+            stock.forEachReachable([&](int j) {
+                if (builds(under, stock.at(j))) out.push_back(fromStock(Move::Type::Single, j, c));
+            });
+            for (std::size_t s = 0; s < kFoundations; ++s) {
+                if (mayComeDown(s) && builds(under, board.top(h.pile[s])))
+                    out.push_back(downFrom(h.pile[s], c));
+            }
+            if (oblige_.foundation >= 0) {
+                const auto s = static_cast<std::size_t>(suitOf(board.at(oblige_.foundation, 0)));
+                if (mayComeDown(s))
+                    toColumns(board.top(h.pile[s]), [&](int t) { out.push_back(downFrom(h.pile[s], t)); });
+            }
+            return;
+        }
         // Up to the foundations.
         for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {
             if (!board.empty(p) && fits(h, board.top(p)))
@@ -133,18 +191,16 @@ class Game1Position : public Position {
             for (int slot = faceDown(p) + 1; slot < board.count(p); ++slot)
                 toColumns(board.at(p, slot), [&](int t) { out.push_back(run(p, board.count(p) - slot, t)); });
         }
-        // Down from a foundation, for cards outside Z.
+        // Down from a foundation.
         for (std::size_t s = 0; s < kFoundations; ++s) {
-            if (h.height[s] == 0 || h.height[s] <= h.z[s]) continue;
-            const int p = h.pile[s];
-            toColumns(board.top(p), [&](int t) {
-                out.push_back({Move::Type::Single, static_cast<std::int8_t>(p), static_cast<std::int8_t>(t)});
-            });
+            if (mayComeDown(s))
+                toColumns(board.top(h.pile[s]), [&](int t) { out.push_back(downFrom(h.pile[s], t)); });
         }
     }
 
     Key key(bool) const {
         KeyWriter w(stock.code());
+        const auto downs = faceDownCounts();
         const Heights h = heights();
         for (int height : h.height)
             w.put(static_cast<std::uint64_t>(height), 4);
@@ -152,7 +208,7 @@ class Game1Position : public Position {
         std::array<std::uint32_t, kColumns> codes{};
         for (int c = 0; c < kColumns; ++c) {
             const int p = kFirstColumn + c;
-            const int down = faceDown(p);
+            const int down = downs[static_cast<std::size_t>(c)];
             const int up = board.count(p) - down;
             std::uint32_t code = down == 0 ? 0u : static_cast<std::uint32_t>(c << 3 | down);
             code |= static_cast<std::uint32_t>(up) << 6;
@@ -160,19 +216,53 @@ class Game1Position : public Position {
                 code |= static_cast<std::uint32_t>(cardId(board.at(p, down))) << 10;
                 // Each card on the run is one of two: of the month below, in the other colour.
                 for (int i = 1; i < up; ++i)
-                    code |= static_cast<std::uint32_t>(cardInMonth(board.at(p, down + i)) >> 1) << (15 + i);
+                    code |= static_cast<std::uint32_t>(cardInMonth(board.at(p, down + i)) >> 1) << (16 + i);
             }
+            if (p == oblige_.column) code |= 1u << 16;
             codes[static_cast<std::size_t>(c)] = code;
         }
         std::ranges::sort(codes);
         for (std::uint32_t code : codes) {
             const int up = static_cast<int>(code >> 6 & 15);
-            w.put(code, 16 + std::max(up - 1, 0));
+            w.put(code, 17 + std::max(up - 1, 0));
         }
+        w.put(
+            oblige_.foundation < 0 ? 0u : 1u + static_cast<unsigned>(suitOf(board.at(oblige_.foundation, 0))),
+            3);
         return w.key();
     }
 
+    void apply(const Step& step) {
+        obligeLog_.push_back(oblige_);
+        oblige_ = obligationAfter(step);
+        Position::apply(step);
+    }
+    void undo(const Step& step) {
+        Position::undo(step);
+        oblige_ = obligeLog_.back();
+        obligeLog_.pop_back();
+    }
+
   private:
+    // A card laid on a column from the stock (in draw-one play) or from a foundation that the next
+    // move must build on (see the top of the file).
+    struct Obligation {
+        int column = -1;
+        int foundation = -1;  // the foundation it came from
+    };
+    Obligation oblige_;
+    std::vector<Obligation> obligeLog_;
+
+    Obligation obligationAfter(const Step& step) const {
+        // Turns and moves up come from settle, which leaves the obligation as it is.
+        if (step.type == Move::Type::TurnOver || isFoundation(step.to)) return oblige_;
+        if (step.type == Move::Type::Single && step.from == kWaste && !stock.drawsThree())
+            return {step.to, -1};
+        if (step.type == Move::Type::Single && isFoundation(step.from)) return {step.to, step.from};
+        return {};
+    }
+    static bool isFoundation(int p) { return p >= kFirstFoundation && p < kFirstFoundation + kFoundations; }
+
     struct Heights {
         std::array<int, kFoundations> height{};
         std::array<int, kFoundations> z{};  // the months of each suit in Z
@@ -180,6 +270,21 @@ class Game1Position : public Position {
         int emptyFoundation = -1;
         int target(Card c) const {
             return cardMonth(c) == 0 ? emptyFoundation : pile[static_cast<std::size_t>(suitOf(c))];
+        }
+        // The largest Z: a suit's run counts up to one month above the lower of the two suits of
+        // the other colour (suits of odd number are red).
+        void settleZ() {
+            z = height;
+            for (bool again = true; again;) {
+                again = false;
+                for (std::size_t s = 0; s < kFoundations; ++s) {
+                    const int lower = std::min(height[s], std::min(z[s ^ 1], z[s ^ 3]) + 1);
+                    if (lower < z[s]) {
+                        z[s] = lower;
+                        again = true;
+                    }
+                }
+            }
         }
     };
 
@@ -195,19 +300,7 @@ class Game1Position : public Position {
             h.height[s] = board.count(p);
             h.pile[s] = p;
         }
-        // The largest Z: a suit's run counts up to one month above the lower of the two suits of
-        // the other colour (suits of odd number are red).
-        h.z = h.height;
-        for (bool again = true; again;) {
-            again = false;
-            for (std::size_t s = 0; s < kFoundations; ++s) {
-                const int z = std::min(h.height[s], std::min(h.z[s ^ 1], h.z[s ^ 3]) + 1);
-                if (z < h.z[s]) {
-                    h.z[s] = z;
-                    again = true;
-                }
-            }
-        }
+        h.settleZ();
         return h;
     }
 
@@ -231,6 +324,12 @@ class Game1Position : public Position {
         while (down < board.count(p) && !isFaceUp(board.at(p, down)))
             ++down;
         return down;
+    }
+    std::array<int, kColumns> faceDownCounts() const {
+        std::array<int, kColumns> downs{};
+        for (int c = 0; c < kColumns; ++c)
+            downs[static_cast<std::size_t>(c)] = faceDown(kFirstColumn + c);
+        return downs;
     }
     int firstEmptyColumn() const {
         for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {

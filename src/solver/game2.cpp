@@ -53,6 +53,24 @@ class Game2Position : public Position {
 
     bool cleared() const { return stock.size() == 0 && firstNonEmptyColumn() < 0; }
 
+    // A card that can never pair: the position is lost. A card deeper in a pair pile than
+    // kPileDepth never comes to the top again.
+    bool dead() const {
+        std::array<int, kMonths> left{};
+        for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {
+            for (int slot = 0; slot < board.count(p); ++slot)
+                ++left[static_cast<std::size_t>(cardMonth(board.at(p, slot)))];
+        }
+        for (int j = 0; j < stock.size(); ++j)
+            ++left[static_cast<std::size_t>(cardMonth(stock.at(j)))];
+        unsigned pileMonths = 0;
+        for (int p : {kFirstFoundation, kPartnerPile}) {
+            for (int i = 1; i <= std::min(board.count(p), kPileDepth); ++i)
+                pileMonths |= 1u << cardMonth(board.at(p, board.count(p) - i));
+        }
+        return hasOrphan(left, pileMonths);
+    }
+
     // Jokers (a pair pile's top card played again) and pair pile cards laid out again are the
     // detours: lines seldom need them, and with no detour left the pair piles matter no more, so a
     // pair is made one way round only.
@@ -65,7 +83,6 @@ class Game2Position : public Position {
         }
         const auto columns = std::span(order).first(static_cast<std::size_t>(n));
         std::ranges::stable_sort(columns, std::greater{}, [&](int p) { return board.count(p); });
-        auto pairs = [&](Card a, Card b) { return cardsPair(a, b, settings); };
         auto detour = [](Step step) {
             step.detour = 1;
             return step;

@@ -66,6 +66,22 @@ class Game3Position : public Position {
         return true;
     }
 
+    // A card that can never pair: the position is lost. A card deeper in the pile than pileDepth
+    // never comes to the top again.
+    bool dead() const {
+        std::array<int, kMonths> left{};
+        for (int p = kApex; p <= kLastPyramid; ++p) {
+            if (!board.empty(p)) ++left[static_cast<std::size_t>(cardMonth(board.top(p)))];
+        }
+        for (int j = 0; j < stock.size(); ++j)
+            ++left[static_cast<std::size_t>(cardMonth(stock.at(j)))];
+        unsigned pileMonths = 0;
+        const int n = board.count(kFirstFoundation);
+        for (int i = 1; i <= std::min(n, pileDepth(clearedSpots())); ++i)
+            pileMonths |= 1u << cardMonth(board.at(kFirstFoundation, n - i));
+        return hasOrphan(left, pileMonths);
+    }
+
     // Jokers (the pair pile's top card played again) are the detours: lines seldom need them, and
     // with no detour left the pair pile matters no more, so a pair is made one way round only.
     void children(std::vector<Step>& out, bool pileMatters) const {
@@ -76,14 +92,16 @@ class Game3Position : public Position {
             if (!board.empty(p) && isPyramidUncovered(board, p)) freeCards[static_cast<std::size_t>(n++)] = p;
         }
         const auto free = std::span(freeCards).first(static_cast<std::size_t>(n));
-        auto pairs = [&](Card a, Card b) { return cardsPair(a, b, settings); };
         // How many cards still to go pair with c: the more, the better c serves on top of the pair pile.
         std::array<int, kMonths> left{};
         for (int p = kApex; p <= kLastPyramid; ++p) {
             if (!board.empty(p)) ++left[static_cast<std::size_t>(cardMonth(board.top(p)))];
         }
-        for (int j = 0; j < stock.size(); ++j)
+        std::array<int, kMonths> inStock{};
+        for (int j = 0; j < stock.size(); ++j) {
             ++left[static_cast<std::size_t>(cardMonth(stock.at(j)))];
+            ++inStock[static_cast<std::size_t>(cardMonth(stock.at(j)))];
+        }
         auto partners = [&](Card c) {
             int count = 0;
             for (int m = 0; m < kMonths; ++m) {
@@ -126,16 +144,27 @@ class Game3Position : public Position {
                 if (pairs(top, stock.at(j))) add(3, toStock(kFirstFoundation, j), true);
             });
         }
-        const bool alike = rowSixEmpty();
+        const unsigned cleared = clearedSpots();
+        const unsigned alike = alikeSpots(cleared);
         bool alikeOffered = false;
-        for (int spot = kFirstBottomRow; spot <= kLastPyramid; ++spot) {
-            if (!isFreeSpotOpen(board, settings.Level, spot)) continue;
-            const bool isAlike = alike && spot > kFirstBottomRow;
+        for (int s = 0; s < kSpots; ++s) {
+            const int spot = kFirstBottomRow + s;
+            if ((cleared >> s & 1) == 0 || !board.empty(spot)) continue;
+            const bool isAlike = (alike >> s & 1) != 0;
             if (isAlike && std::exchange(alikeOffered, true)) continue;
-            stock.forEachReachableMonth([&](int j) { add(8, fromStock(Move::Type::Single, j, spot)); });
+            // A stock card laid on a spot can then pair with another from the stock.
+            stock.forEachReachableMonth([&](int j) {
+                int partnersInStock = pairs(stock.at(j), stock.at(j)) ? -1 : 0;
+                for (int m = 0; m < kMonths; ++m) {
+                    if (pairs(stock.at(j), makeCard(m, 0)))
+                        partnersInStock += inStock[static_cast<std::size_t>(m)];
+                }
+                add(partnersInStock > 0 ? 1 : 8, fromStock(Move::Type::Single, j, spot));
+            });
             if (pileTop) add(8, step(Move::Type::Single, kFirstFoundation, spot), true);
             for (int a : free) {
-                if (!(isAlike && isAlikeSpot(a))) add(8, step(Move::Type::Single, a, spot));
+                if (!(isAlike && a >= kFirstBottomRow && (alike >> (a - kFirstBottomRow) & 1) != 0))
+                    add(8, step(Move::Type::Single, a, spot));
             }
         }
         std::ranges::stable_sort(ranked_, {}, &Ranked::rank);
@@ -156,23 +185,23 @@ class Game3Position : public Position {
             spots[static_cast<std::size_t>(s)] =
                 board.empty(p) ? 0u : 16u | static_cast<std::uint32_t>(cardMonth(board.top(p)));
         }
-        if (rowSixEmpty()) {
+        const unsigned cleared = clearedSpots();
+        if (const unsigned alike = alikeSpots(cleared); alike != 0) {
             // The alike spots' cards as a set, in the places of those spots.
             std::array<std::uint32_t, kSpots> alikeCards;
             alikeCards.fill(UINT32_MAX);
-            for (int s = 1; s < kSpots; ++s) {
-                if (isAlikeSpot(kFirstBottomRow + s))
-                    alikeCards[static_cast<std::size_t>(s)] = spots[static_cast<std::size_t>(s)];
+            for (std::size_t s = 0; s < kSpots; ++s) {
+                if ((alike >> s & 1) != 0) alikeCards[s] = spots[s];
             }
             std::ranges::sort(alikeCards);
             std::size_t next = 0;
-            for (int s = 1; s < kSpots; ++s) {
-                if (isAlikeSpot(kFirstBottomRow + s)) spots[static_cast<std::size_t>(s)] = alikeCards[next++];
+            for (std::size_t s = 0; s < kSpots; ++s) {
+                if ((alike >> s & 1) != 0) spots[s] = alikeCards[next++];
             }
         }
         for (std::uint32_t spot : spots)
             w.put(spot, 5);
-        const int depth = pileMatters ? std::min(board.count(kFirstFoundation), pileDepth()) : 0;
+        const int depth = pileMatters ? std::min(board.count(kFirstFoundation), pileDepth(cleared)) : 0;
         w.put(static_cast<std::uint64_t>(depth), 4);
         for (int i = 1; i <= depth; ++i)
             w.put(static_cast<std::uint64_t>(
@@ -185,14 +214,24 @@ class Game3Position : public Position {
     int spots_;  // how many free spots the level can open
 
     // How many cards of the pair pile can still come to its top.
-    int pileDepth() const {
+    int pileDepth(unsigned cleared) const {
+        if (cleared != 0) return spots_ + 1;
         int bottomRow = 0;
-        for (int p = kFirstBottomRow; p <= kLastPyramid; ++p) {
-            if (isFreeSpotCleared(board, settings.Level, p)) return spots_ + 1;
+        for (int p = kFirstBottomRow; p <= kLastPyramid; ++p)
             bottomRow += board.count(p);
-        }
         return std::max(1, spots_ + 1 - bottomRow);
     }
+    // Bit s: spot 27 + s is cleared, open to a card when empty (the engine's isFreeSpotCleared).
+    unsigned clearedSpots() const {
+        unsigned bits = 0;
+        for (int s = 0; s < kSpots; ++s) {
+            if (isFreeSpotCleared(board, settings.Level, kFirstBottomRow + s)) bits |= 1u << s;
+        }
+        return bits;
+    }
+    // With row 6 empty: the cleared spots of 28..33, which stay open to a card for good and cover
+    // nothing, so are alike.
+    unsigned alikeSpots(unsigned cleared) const { return rowSixEmpty() ? cleared & ~1u : 0u; }
     mutable std::vector<Ranked> ranked_;
 
     bool rowSixEmpty() const {
@@ -200,10 +239,6 @@ class Game3Position : public Position {
             if (!board.empty(p)) return false;
         }
         return true;
-    }
-    // With row 6 empty: a spot of 28..33 that the rows above have opened for good.
-    bool isAlikeSpot(int p) const {
-        return p > kFirstBottomRow && isFreeSpotCleared(board, settings.Level, p);
     }
 
     static Step step(Move::Type type, int from, int to) {

@@ -99,6 +99,25 @@ Position::Position(const Board& start, const Settings& s, int partnerHome)
             board.push(p, start.at(p, slot));
     }
     stock.reset(start, settings.drawsThree());
+    for (int a = 0; a < kMonths; ++a) {
+        for (int b = 0; b < kMonths; ++b) {
+            if (cardsPair(makeCard(a, 0), makeCard(b, 0), settings))
+                partnerMonths_[static_cast<std::size_t>(a)] |= static_cast<std::uint16_t>(1u << b);
+        }
+    }
+}
+
+bool Position::hasOrphan(const std::array<int, kMonths>& left, unsigned pileMonths) const {
+    for (int m = 0; m < kMonths; ++m) {
+        const auto partners = partnerMonths_[static_cast<std::size_t>(m)];
+        if (left[static_cast<std::size_t>(m)] == 0 || (partners & pileMonths) != 0) continue;
+        int others = (partners >> m & 1) != 0 ? -1 : 0;  // a card is no partner of its own
+        for (int n = 0; n < kMonths; ++n) {
+            if ((partners >> n & 1) != 0) others += left[static_cast<std::size_t>(n)];
+        }
+        if (others == 0) return true;
+    }
+    return false;
 }
 
 Step Position::fromStock(Move::Type type, int j, int to) const {

@@ -136,12 +136,21 @@ class Position {
 
     void apply(const Step& step);
     void undo(const Step& step);
+    // In the pair games: whether some card still to go can never find a partner, with none left
+    // elsewhere (`left`: the cards still to go by month) and none on the pair piles where it could
+    // come to the top again (`pileMonths`).
+    bool hasOrphan(const std::array<int, kMonths>& left, unsigned pileMonths) const;
+    // The settings' pairing rule (the engine's cardsPair), by month.
+    bool pairs(Card a, Card b) const {
+        return (partnerMonths_[static_cast<std::size_t>(cardMonth(a))] >> cardMonth(b) & 1) != 0;
+    }
     // A step that takes the stock card at place j.
     Step fromStock(Move::Type type, int j, int to) const;
     Step toStock(int from, int j) const;  // a pair of `from`'s top card with the stock card at j
 
   private:
     int partnerHome_;
+    std::array<std::uint16_t, kMonths> partnerMonths_{};
     Card take(const Step& step, int pile);
     void giveBack(const Step& step, int pile, Card card);
 };

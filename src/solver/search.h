@@ -1,15 +1,19 @@
 // The depth-first search every kind shares. A kind's position class provides:
-//   settle(log)     makes the steps that lose nothing (each kind proves its own) and logs them
-//   cleared()       whether the table is clear
+//   settle(log)       makes the steps that lose nothing (each kind proves its own) and logs them
+//   cleared()         whether the table is clear
+//   dead()            true only if the table can no longer be cleared
 //   children(out, d)  the steps to search from here, best first, each marked if it is a detour;
-//                   d is false when no more detours are allowed
-//   apply / undo    one step
-//   key(d)          the position's key, which may leave out what only detours read when d is false
+//                     d is false when no more detours are allowed
+//   apply / undo      one step
+//   key(d)            the position's key, which may leave out what only detours read when d is false
 //
-// Detours are moves a good line seldom needs (a kind's rarer moves, whose subtrees are huge). The
-// search runs in rounds that allow at most 0, 1, 2, 4, 8 detours on a line, then any number: a line
-// with few detours is found long before a search that allows them all everywhere would reach it. A
-// round that never turned a detour down has searched everything; so has the last.
+// A search that takes a bad turn early can spend any budget below it, though a winning line is a
+// few moves away. So the search runs in rounds, each from the start with its own position limit
+// that grows from round to round; every round but the first shuffles the order of the moves a
+// little, the same way each time. Detours are moves a good line seldom needs (a kind's rarer
+// moves, whose subtrees are huge): the first rounds allow at most 0, 1, 2, 4, 8 of them on a line,
+// the later ones any number. A round that ran out of neither positions nor detours searched
+// everything: with no win found, there is none.
 #pragma once
 
 #include <array>
@@ -45,6 +49,7 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
     std::vector<Step> children;
     std::vector<Frame> frames;
     std::uint64_t steps = 0;
+    std::uint64_t random = 0;
     auto bytes = [&] {
         return seen.peakBytes() + (log.capacity() + children.capacity()) * sizeof(Step) +
                frames.capacity() * sizeof(Frame);
@@ -60,9 +65,15 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
     auto cancelled = [&] {
         return limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed);
     };
-    auto enter = [&](std::size_t logMark, std::uint8_t detours) {
+    auto enter = [&](std::size_t logMark, std::uint8_t detours, bool shuffle) {
         const std::size_t begin = children.size();
         game.children(children, detours > 0);
+        // Now and then a move trades places with one before it.
+        for (std::size_t i = children.size(); shuffle && i > begin + 1; --i) {
+            random = random * 6364136223846793005u + 1442695040888963407u;
+            if ((random >> 62) == 0)
+                std::swap(children[i - 1], children[begin + (random >> 33) % (i - 1 - begin)]);
+        }
         frames.push_back({begin, begin, children.size(), logMark, detours});
     };
     auto takeBack = [&](std::size_t mark) {
@@ -76,19 +87,34 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
     game.settle(log);
     if (game.cleared()) return finish(Verdict::Winnable, StopReason::None);
     const std::size_t rootMark = log.size();
-    constexpr std::array<std::uint8_t, 6> kRounds = {0, 1, 2, 4, 8, PositionSet::kUnlimited};
-    for (const std::uint8_t allowed : kRounds) {
+    constexpr std::array<std::uint8_t, 5> kFewDetours = {0, 1, 2, 4, 8};
+    std::uint64_t roundLimit = 4096;
+    std::uint8_t fewest = 0;  // rounds with fewer detours than this cannot win
+    for (int round = 0;; ++round, roundLimit += roundLimit / 2) {
+        std::uint8_t allowed = PositionSet::kUnlimited;
+        if (static_cast<std::size_t>(round) < kFewDetours.size() &&
+            kFewDetours[static_cast<std::size_t>(round)] >= fewest)
+            allowed = kFewDetours[static_cast<std::size_t>(round)];
+        const bool shuffle = round > 0;
+        random = static_cast<std::uint64_t>(round);
         bool turnedDown = false;  // a detour the round did not allow
+        bool cut = false;         // the round's position limit ran out
+        std::uint64_t roundPositions = 1;
         seen.clear();
         seen.insert(game.key(allowed > 0), allowed);
         ++out.positions;
-        enter(rootMark, allowed);
+        enter(rootMark, allowed, shuffle);
         while (!frames.empty()) {
             Frame& frame = frames.back();
             if (frame.next == frame.end) {
                 children.resize(frame.begin);
                 takeBack(frame.logMark);
                 frames.pop_back();
+                continue;
+            }
+            if (roundPositions >= roundLimit) {
+                cut = true;
+                frame.next = frame.end;
                 continue;
             }
             const Step step = children[frame.next++];
@@ -113,6 +139,10 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
             game.apply(step);
             game.settle(log);
             if (game.cleared()) return finish(Verdict::Winnable, StopReason::None);
+            if (game.dead()) {
+                takeBack(mark);
+                continue;
+            }
             const PositionSet::Insert inserted = seen.insert(game.key(detours > 0), detours);
             if (inserted == PositionSet::Insert::Present) {
                 takeBack(mark);
@@ -122,9 +152,11 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
             if (limits.maxPositions != 0 && out.positions >= limits.maxPositions)
                 return finish(Verdict::Unknown, StopReason::Positions);
             ++out.positions;
-            enter(mark, detours);
+            ++roundPositions;
+            enter(mark, detours, shuffle);
         }
-        if (!turnedDown) break;
+        if (!cut && !turnedDown) break;
+        if (!cut) fewest = std::max<std::uint8_t>(fewest, allowed + 1);
     }
     return finish(Verdict::Unwinnable, StopReason::None);
 }
