@@ -359,4 +359,9 @@ SearchOutcome searchGame1(const Board& board, const Settings& settings, const So
     return search(position, limits);
 }
 
+KeyProbe probeGame1(const Board& board, const Settings& settings) {
+    Game1Position position(board, settings);
+    return probe(position);
+}
+
 }  // namespace mukur3::solver

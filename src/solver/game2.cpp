@@ -179,4 +179,9 @@ SearchOutcome searchGame2(const Board& board, const Settings& settings, const So
     return search(position, limits);
 }
 
+KeyProbe probeGame2(const Board& board, const Settings& settings) {
+    Game2Position position(board, settings);
+    return probe(position);
+}
+
 }  // namespace mukur3::solver

@@ -253,4 +253,9 @@ SearchOutcome searchGame3(const Board& board, const Settings& settings, const So
     return search(position, limits);
 }
 
+KeyProbe probeGame3(const Board& board, const Settings& settings) {
+    Game3Position position(board, settings);
+    return probe(position);
+}
+
 }  // namespace mukur3::solver

@@ -9,4 +9,10 @@ SearchOutcome searchGame1(const Board& board, const Settings& settings, const So
 SearchOutcome searchGame2(const Board& board, const Settings& settings, const SolveLimits& limits);
 SearchOutcome searchGame3(const Board& board, const Settings& settings, const SolveLimits& limits);
 
+// For the tests: probe() on a position of the settings' kind, taken as the start of a search.
+KeyProbe probeKeys(const Board& board, const Settings& settings);
+KeyProbe probeGame1(const Board& board, const Settings& settings);
+KeyProbe probeGame2(const Board& board, const Settings& settings);
+KeyProbe probeGame3(const Board& board, const Settings& settings);
+
 }  // namespace mukur3::solver

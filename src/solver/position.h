@@ -72,6 +72,8 @@ class StockCycle {
     // one cycle are the same position for the search.
     bool onCycle() const { return !three_ || split_ % 3 == 0 || split_ == size_; }
 
+    friend bool operator==(const StockCycle&, const StockCycle&) = default;
+
     Card take(int j);  // the split is then j
     void putBack(int j, Card card, std::uint8_t origin, int split);
     // What is left of the first sequence, and where the split is when it matters.

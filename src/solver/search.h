@@ -162,3 +162,46 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
 }
 
 }  // namespace mukur3::solver
+
+namespace mukur3::solver {
+
+// For the tests: the key of a position as the search sees it (settled), the keys one step on, and
+// whether taking each step back restores the piles, the stock and the key.
+struct KeyProbe {
+    Key key{};
+    std::vector<Key> afterSteps;
+    bool takesBack = true;
+};
+
+template <typename Game>
+KeyProbe probe(Game& game) {
+    auto samePiles = [](const Board& a, const Board& b) {
+        for (int p = 0; p < kPiles; ++p) {
+            if (a.count(p) != b.count(p)) return false;
+            for (int slot = 0; slot < a.count(p); ++slot) {
+                if (a.at(p, slot) != b.at(p, slot)) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Step> log;
+    game.settle(log);
+    KeyProbe out;
+    out.key = game.key(true);
+    const Board board = game.board;
+    const StockCycle stock = game.stock;
+    std::vector<Step> children;
+    game.children(children, true);
+    for (const Step& step : children) {
+        std::vector<Step> steps{step};
+        game.apply(step);
+        game.settle(steps);
+        out.afterSteps.push_back(game.key(true));
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+            game.undo(*it);
+        out.takesBack &= samePiles(game.board, board) && game.stock == stock && game.key(true) == out.key;
+    }
+    return out;
+}
+
+}  // namespace mukur3::solver

@@ -85,6 +85,18 @@ SolveResult solve(const Board& board, const Settings& settings, const SolveLimit
     return result;
 }
 
+solver::KeyProbe solver::probeKeys(const Board& board, const Settings& settings) {
+    switch (gameKind(settings)) {
+        case GameKind::Game2:
+            return probeGame2(board, settings);
+        case GameKind::Game3:
+            return probeGame3(board, settings);
+        case GameKind::Game1:
+            break;
+    }
+    return probeGame1(board, settings);
+}
+
 Board dealFor(const Settings& settings, std::int64_t seconds) {
     Settings dealing = settings;
     dealing.bAnime = false;

@@ -1,6 +1,8 @@
 // A second opinion on the solver's "unwinnable": a plain depth-first search over every legal move
-// of the rules, with each whole position remembered as it is. No stock cycle, no symmetry, no move
-// left out; slow and hungry, but simple enough to trust.
+// of the rules, with each whole position remembered as it is. No symmetry, no move left out; slow
+// and hungry, but simple enough to trust. One shortcut: in draw-one play, drawing and recycling
+// bring the stock and waste round to any split of the same cards in the same order, so those
+// positions are one.
 #pragma once
 
 #include <cstdint>
