@@ -201,7 +201,7 @@ class Game1Position : public Position {
     Key key(bool) const {
         KeyWriter w(stock.code());
         const auto downs = faceDownCounts();
-        const Heights h = heights();
+        const Heights h = heights(false);
         for (int height : h.height)
             w.put(static_cast<std::uint64_t>(height), 4);
         // Each column as one number whose own bits say how long it is; sorted, as columns are alike.
@@ -288,7 +288,7 @@ class Game1Position : public Position {
         }
     };
 
-    Heights heights() const {
+    Heights heights(bool withZ = true) const {
         Heights h;
         for (int f = 0; f < kFoundations; ++f) {
             const int p = kFirstFoundation + f;
@@ -300,7 +300,7 @@ class Game1Position : public Position {
             h.height[s] = board.count(p);
             h.pile[s] = p;
         }
-        h.settleZ();
+        if (withZ) h.settleZ();
         return h;
     }
 

@@ -1,16 +1,16 @@
-// Game2: pairs off the tops of six columns, the waste and the two pair board.
+// Game2: pairs off the tops of six columns, the waste and the two pair piles.
 //
 // What the search leaves out, and why no winning line is lost:
 //  - Turning a face-down top card at once: such a card takes no card and pairs with none, so any
 //    line plays the same with its turn made first.
-//  - Symmetries: cards of one month differ only in where they lie, as pairs go by month, so the
-//    key names face-up cards by month (face-down ones lie where they were dealt). The columns are alike
-//    (their face-down cards travel with the key); an empty column stands for all of them, and a lone card
-//    moved to another empty column changes nothing.
-//  - The depth of the pair board. A card leaves a pair pile only from the top, into an empty column
-//    (pairing a pile's top card puts a card back on that pile, or on the other one). So a card
-//    with k cards above it comes to the top only with all k of them in columns at once, one each:
-//    below the sixth card, a pile's cards never move again, and the key keeps the top seven.
+//  - Symmetries. Cards of one month differ only in where they lie, as pairs go by month, so the
+//    key names face-up cards by month (face-down ones lie where they were dealt). The columns are
+//    alike (their face-down cards travel with the key); an empty column stands for all of them,
+//    and a lone card moved to another empty column changes nothing.
+//  - The depth of the pair piles. A card leaves a pair pile only from the top, into an empty
+//    column (pairing a pile's top card puts a card back on that pile, or on the other one). So a
+//    card with k cards above it comes to the top only with all k of them in columns at once, one
+//    each: below the sixth card, a pile's cards never move again, and the key keeps the top seven.
 #include <algorithm>
 #include <span>
 

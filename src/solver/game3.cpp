@@ -3,18 +3,19 @@
 // What the search leaves out, and why no winning line is lost:
 //  - Turning an uncovered face-down card at once: it pairs with none and nothing lands on it, so
 //    any line plays the same with its turn made first.
-//  - Symmetries: cards of one month differ only in where they lie, as pairs go by month, so the
-//    key names the cards on the free spots and the pair pile by month. Once row 6 is empty no card of the
-//    bottom row covers another, and a free spot of 28..33 that the rows above have opened stays open to a
-//    card for good; such spots are alike. One of them stands for all, their cards are sorted in the key, and
-//    a card moved from one to another changes nothing.
+//  - Symmetries. Cards of one month differ only in where they lie, as pairs go by month, so the
+//    key names the cards on the free spots and the pair pile by month. Once row 6 is empty, no
+//    card of the bottom row covers another, and a spot of 28..33 that the rows above have opened
+//    stays open to a card for good: such spots are alike. One of them stands for all, their cards
+//    are sorted in the key, and a card moved from one to another changes nothing.
 //  - The depth of the pair pile. A card leaves the pair pile only from the top, onto a free spot
 //    (pairing the top card puts it back). So a card with k cards above it comes to the top only
 //    with all k of them on free spots at once, one each: below as many cards as the level has
 //    free spots, the pile's cards never move again, and the key keeps only the cards above. And
-//    while no spot is open, every card of the bottom row must be paired away onto the pile before
-//    one opens (spot 27 needs the row empty, the others row 6, which the bottom row covers): with
-//    R cards there, every card now on the pile lies R cards deeper by then.
+//    while no spot is opened by the rows above, every card of the bottom row must be paired away
+//    onto the pile first (spot 27 needs the row empty, the others need row 6 gone, which the
+//    bottom row covers): with R cards there, every card now on the pile lies R cards deeper by the
+//    time a card can leave it.
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -30,9 +31,13 @@ constexpr int kLastPyramid = 33;
 constexpr int kFirstRow6 = 21;
 constexpr int kSpots = kLastPyramid - kFirstBottomRow + 1;
 
-// The free spots a level can ever open (the engine's isFreeSpotCleared).
+// The free spots a level can ever open: those the engine opens on an empty table.
 int spotsAt(int level) {
-    return 1 + (level < 5) + (level < 4) + (level < 3) + (level < 2) + 2 * (level == 0);
+    const Board empty;
+    int spots = 0;
+    for (int spot = kFirstBottomRow; spot <= kLastPyramid; ++spot)
+        spots += isFreeSpotCleared(empty, level, spot) ? 1 : 0;
+    return spots;
 }
 
 class Game3Position : public Position {
