@@ -53,6 +53,15 @@ class Game3Position : public Position {
         }
     }
 
+    void apply(const Step& step) {
+        Position::apply(step);
+        clearedKnown_ = false;
+    }
+    void undo(const Step& step) {
+        Position::undo(step);
+        clearedKnown_ = false;
+    }
+
     void settle(std::vector<Step>& log) {
         for (int p = kApex; p <= kLastPyramid; ++p) {
             if (!board.empty(p) && !isFaceUp(board.top(p)) && isPyramidUncovered(board, p)) {
@@ -107,13 +116,14 @@ class Game3Position : public Position {
             ++left[static_cast<std::size_t>(cardMonth(stock.at(j)))];
             ++inStock[static_cast<std::size_t>(cardMonth(stock.at(j)))];
         }
-        auto partners = [&](Card c) {
-            int count = 0;
-            for (int m = 0; m < kMonths; ++m) {
-                if (pairs(c, makeCard(m, 0))) count += left[static_cast<std::size_t>(m)];
+        std::array<int, kMonths> partnersLeft{};
+        for (int m = 0; m < kMonths; ++m) {
+            for (int other = 0; other < kMonths; ++other) {
+                if (pairs(makeCard(m, 0), makeCard(other, 0)))
+                    partnersLeft[static_cast<std::size_t>(m)] += left[static_cast<std::size_t>(other)];
             }
-            return count;
-        };
+        }
+        auto partners = [&](Card c) { return partnersLeft[static_cast<std::size_t>(cardMonth(c))]; };
         ranked_.clear();
         auto add = [&](int rank, Step step, bool detour = false) {
             step.detour = detour ? 1 : 0;
@@ -226,14 +236,20 @@ class Game3Position : public Position {
             bottomRow += board.count(p);
         return std::max(1, spots_ + 1 - bottomRow);
     }
-    // Bit s: spot 27 + s is cleared, open to a card when empty (the engine's isFreeSpotCleared).
+    // Bit s: spot 27 + s is cleared, open to a card when empty (the engine's isFreeSpotCleared);
+    // asked again only after a step.
     unsigned clearedSpots() const {
-        unsigned bits = 0;
-        for (int s = 0; s < kSpots; ++s) {
-            if (isFreeSpotCleared(board, settings.Level, kFirstBottomRow + s)) bits |= 1u << s;
+        if (!clearedKnown_) {
+            cleared_ = 0;
+            for (int s = 0; s < kSpots; ++s) {
+                if (isFreeSpotCleared(board, settings.Level, kFirstBottomRow + s)) cleared_ |= 1u << s;
+            }
+            clearedKnown_ = true;
         }
-        return bits;
+        return cleared_;
     }
+    mutable unsigned cleared_ = 0;
+    mutable bool clearedKnown_ = false;
     // With row 6 empty: the cleared spots of 28..33, which stay open to a card for good and cover
     // nothing, so are alike.
     unsigned alikeSpots(unsigned cleared) const { return rowSixEmpty() ? cleared & ~1u : 0u; }

@@ -108,14 +108,17 @@ Position::Position(const Board& start, const Settings& s, int partnerHome)
 }
 
 bool Position::hasOrphan(const std::array<int, kMonths>& left, unsigned pileMonths) const {
+    unsigned some = 0, twoOrMore = 0;  // months with cards still to go
     for (int m = 0; m < kMonths; ++m) {
-        const auto partners = partnerMonths_[static_cast<std::size_t>(m)];
-        if (left[static_cast<std::size_t>(m)] == 0 || (partners & pileMonths) != 0) continue;
-        int others = (partners >> m & 1) != 0 ? -1 : 0;  // a card is no partner of its own
-        for (int n = 0; n < kMonths; ++n) {
-            if ((partners >> n & 1) != 0) others += left[static_cast<std::size_t>(n)];
-        }
-        if (others == 0) return true;
+        if (left[static_cast<std::size_t>(m)] > 0) some |= 1u << m;
+        if (left[static_cast<std::size_t>(m)] > 1) twoOrMore |= 1u << m;
+    }
+    for (int m = 0; m < kMonths; ++m) {
+        const unsigned self = 1u << m;
+        if ((some & self) == 0) continue;
+        // A card is no partner of its own: its month counts when there are two of it.
+        const unsigned partners = partnerMonths_[static_cast<std::size_t>(m)];
+        if ((partners & (pileMonths | (some & ~self) | (twoOrMore & self))) == 0) return true;
     }
     return false;
 }

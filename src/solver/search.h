@@ -39,21 +39,28 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     struct Frame {
-        std::size_t begin, next, end;  // the frame's children
-        std::size_t logMark;           // the log's size before the step that entered it
-        std::uint8_t detours;          // how many more its line may take
+        std::uint32_t begin, next, end;  // the frame's children
+        std::uint32_t logMark;           // the log's size before the step that entered it
+        std::uint8_t detours;            // how many more its line may take
     };
+    // An eighth of the memory for the line being searched (frames, log and the moves to try),
+    // reserved up front: address space only until a long line uses it. The rest is the table's.
+    const std::size_t lineBytes = limits.maxBytes / 8;
+    const std::size_t maxFrames = lineBytes / 2 / sizeof(Frame);
+    const std::size_t maxSteps = lineBytes / 4 / sizeof(Step);
+    constexpr std::size_t kMostChildren = 4096;  // far more moves than any position has
     SearchOutcome out;
-    PositionSet seen(limits.maxBytes);
+    PositionSet seen(limits.maxBytes - lineBytes);
     std::vector<Step> log;
     std::vector<Step> children;
     std::vector<Frame> frames;
+    log.reserve(maxSteps);
+    children.reserve(maxSteps);
+    frames.reserve(maxFrames);
+    std::size_t longest = 0;  // the most bytes the line has used
     std::uint64_t steps = 0;
     std::uint64_t random = 0;
-    auto bytes = [&] {
-        return seen.peakBytes() + (log.capacity() + children.capacity()) * sizeof(Step) +
-               frames.capacity() * sizeof(Frame);
-    };
+    auto bytes = [&] { return seen.peakBytes() + longest; };
     auto finish = [&](Verdict verdict, StopReason stop) {
         out.verdict = verdict;
         out.stop = stop;
@@ -65,7 +72,11 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
     auto cancelled = [&] {
         return limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed);
     };
+    // False when the line has no room for another position.
     auto enter = [&](std::size_t logMark, std::uint8_t detours, bool shuffle) {
+        if (frames.size() == maxFrames || children.size() + kMostChildren > maxSteps ||
+            log.size() + kMostChildren > maxSteps)
+            return false;
         const std::size_t begin = children.size();
         game.children(children, detours > 0);
         // Now and then a move trades places with one before it.
@@ -74,7 +85,12 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
             if ((random >> 62) == 0)
                 std::swap(children[i - 1], children[begin + (random >> 33) % (i - 1 - begin)]);
         }
-        frames.push_back({begin, begin, children.size(), logMark, detours});
+        frames.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(begin),
+                          static_cast<std::uint32_t>(children.size()), static_cast<std::uint32_t>(logMark),
+                          detours});
+        longest =
+            std::max(longest, (log.size() + children.size()) * sizeof(Step) + frames.size() * sizeof(Frame));
+        return true;
     };
     auto takeBack = [&](std::size_t mark) {
         while (log.size() > mark) {
@@ -103,7 +119,7 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
         seen.clear();
         seen.insert(game.key(allowed > 0), allowed);
         ++out.positions;
-        enter(rootMark, allowed, shuffle);
+        if (!enter(rootMark, allowed, shuffle)) return finish(Verdict::Unknown, StopReason::Memory);
         while (!frames.empty()) {
             Frame& frame = frames.back();
             if (frame.next == frame.end) {
@@ -127,7 +143,7 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
                 --detours;
             }
             // Now and then: the clock, the cancel flag and the progress display.
-            if (++steps % 1024 == 0) {
+            if (++steps % 256 == 0) {
                 if (limits.progress != nullptr)
                     limits.progress->store(out.positions, std::memory_order_relaxed);
                 if (cancelled()) return finish(Verdict::Unknown, StopReason::Cancelled);
@@ -153,7 +169,7 @@ SearchOutcome search(Game& game, const SolveLimits& limits) {
                 return finish(Verdict::Unknown, StopReason::Positions);
             ++out.positions;
             ++roundPositions;
-            enter(mark, detours, shuffle);
+            if (!enter(mark, detours, shuffle)) return finish(Verdict::Unknown, StopReason::Memory);
         }
         if (!cut && !turnedDown) break;
         if (!cut) fewest = std::max<std::uint8_t>(fewest, allowed + 1);

@@ -12,8 +12,11 @@ namespace mukur3::test {
 namespace {
 
 // Every pile's cards, each pile ended by a byte no card has. In draw-one play the stock and the
-// waste are one sequence in drawing order, wherever the split between them.
+// waste are one sequence in drawing order, wherever the split between them. In the pair games the
+// pair piles' cards count by month only: pairs go by month, so cards of one month that both lie
+// there can trade places.
 std::string wholePosition(const Board& board, const Settings& settings) {
+    const Kind& kind = kindOf(settings);
     std::string key;
     int first = kStock;
     if (!settings.drawsThree()) {
@@ -25,8 +28,9 @@ std::string wholePosition(const Board& board, const Settings& settings) {
         first = kWaste + 1;
     }
     for (int p = first; p < kPiles; ++p) {
+        const bool byMonth = kind.is(p, PileRole::PairPile);
         for (int slot = 0; slot < board.count(p); ++slot)
-            key.push_back(static_cast<char>(board.at(p, slot)));
+            key.push_back(static_cast<char>(byMonth ? cardMonth(board.at(p, slot)) : board.at(p, slot)));
         key.push_back(static_cast<char>(kNoCard));
     }
     return key;
