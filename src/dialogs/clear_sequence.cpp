@@ -71,7 +71,8 @@ void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequen
     } else {
         engine.board.startTime = 0;  // the clock shows the time of day until the next deal
     }
-    if (hooks.askRetry() == TRetryDlg::kYes) engine.newGame();
+    // A closing window asks nothing.
+    if (!stage.host.stopRequested() && hooks.askRetry() == TRetryDlg::kYes) engine.newGame();
     engine.repaint();
 }
 

@@ -20,7 +20,8 @@ struct ClearSequenceHooks {
 };
 
 // Runs the whole sequence with finale 0..5, on the user-interface thread, and returns after the
-// play-again question has been answered and the table repainted.
+// play-again question has been answered and the table repainted. Once the host stops, the finale
+// breaks off and nothing is asked; the score earned so far still enters the high scores.
 void playClearSequence(FinaleStage& stage, HighScores& scores, const ClearSequenceHooks& hooks, int finale);
 
 }  // namespace mukur3
