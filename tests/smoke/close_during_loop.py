@@ -5,8 +5,8 @@ The loop is a keyboard drag (Home, Shift+Right six times, Enter), an animated de
 (developer mode through the options dialog, then the toolbar's Clear button) or the play-again
 question after it. It is ended by SIGTERM, SIGINT, SIGHUP, the close box (the window manager's
 WM_DELETE_WINDOW message), the toolbar's Close button or the exit item's key F12. Each time the
-program must be gone within two seconds with status 0, and a setting changed before the loop
-(Deal3 on) must be saved.
+program must be gone within two seconds (three for a sanitized build) with status 0, and a setting
+changed before the loop (Deal3 on) must be saved.
 
     close_during_loop.py GAME drag|deal|finale|question
 """
@@ -25,7 +25,6 @@ CLOSES = ["SIGTERM", "SIGINT", "SIGHUP", "close box", "Close button", "F12"]
 # The modal question blocks the main window's close box, button and keys, as any modal dialog does.
 CLOSES_DURING = {"question": CLOSES[:3]}
 DEV_CODE = "STOPTEST"
-EXIT_LIMIT = 2.0  # seconds from the close to the end of the process
 
 
 def sh(env, *args):
@@ -114,9 +113,14 @@ class Game:
         os.makedirs(os.path.join(self.config, "Tavik"))
         with open(self.conf_path(), "w") as f:
             # Only the deal needs its animation: the others deal at once.
-            f.write("[General]\nGAME=0\nLevel=0\nMEKURI=0\nbAnime=%d\nbWave=0\nX=10\nY=10\nW=900\nH=740\n"
+            f.write("[General]\nGAME=0\nLevel=0\nMEKURI=0\nbAnime=%d\nbWave=0\nX=10\nY=10\nW=640\nH=480\n"
                     "DevCode=%s\n" % (1 if loop == "deal" else 0, DEV_CODE))
-        env = dict(screen.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=screen.work)
+        # A sanitized build: the system's D-Bus library leaks a buffer at every exit in an X session.
+        suppressions = os.path.join(screen.work, "lsan.supp")
+        with open(suppressions, "w") as f:
+            f.write("leak:libdbus-1.so\n")
+        lsan = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        env = dict(screen.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=screen.work, LSAN_OPTIONS=lsan)
         self.log = os.path.join(screen.work, "game.log")
         with open(self.log, "w") as log:
             self.proc = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -183,6 +187,9 @@ def start_question(game):
     game.screen.window("クリア")
 
 
+STARTS = {"drag": start_drag, "deal": start_deal, "finale": start_finale, "question": start_question}
+
+
 def close(game, how):
     if how.startswith("SIG"):
         game.proc.send_signal(getattr(signal, how))
@@ -194,21 +201,21 @@ def close(game, how):
         game.keys(how)
 
 
-def run_case(screen, exe, loop, how):
+def run_case(screen, exe, loop, how, limit):
     game = Game(screen, exe, loop)
     try:
         game.toolbar_click(290)  # Deal3: MEKURI 0 -> 1, to be saved
         time.sleep(0.5)
-        globals()["start_" + loop](game)
+        STARTS[loop](game)
         time.sleep(1.0)
         if game.proc.poll() is not None:
             return "ended before the close:\n" + game.output()
         began = time.time()
         close(game, how)
         try:
-            status = game.proc.wait(timeout=EXIT_LIMIT)
+            status = game.proc.wait(timeout=limit)
         except subprocess.TimeoutExpired:
-            return "still running %.0f s after the close" % EXIT_LIMIT
+            return "still running %.0f s after the close" % limit
         took = time.time() - began
         if status != 0:
             return "exit status %d:\n%s" % (status, game.output())
@@ -220,7 +227,14 @@ def run_case(screen, exe, loop, how):
         game.kill()
 
 
+def exit_limit(exe):
+    """Seconds from the close to the end of the process: a sanitized build tears down slower."""
+    sanitized = "libasan" in subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
+    return 3.0 if sanitized else 2.0
+
+
 def main(exe, loop):
+    limit = exit_limit(exe)
     work = tempfile.mkdtemp()
     os.chmod(work, 0o700)
     screen = Screen(work)
@@ -228,7 +242,7 @@ def main(exe, loop):
     try:
         print("closing during the %s:" % loop, flush=True)
         for how in CLOSES_DURING.get(loop, CLOSES):
-            problem = run_case(screen, exe, loop, how)
+            problem = run_case(screen, exe, loop, how, limit)
             if problem:
                 print("  %-12s FAILED: %s" % (how, problem), flush=True)
                 failures.append(how)
