@@ -1,6 +1,6 @@
 #include "shell/input_pump.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,10 +88,11 @@ bool InputPump::asksToExit(const QEvent& event) const {
         const auto& key = static_cast<const QKeyEvent&>(event);
         return QKeySequence(key.keyCombination()) == exitItem_->shortcut();
     }
-    if (event.type() != QEvent::MouseButtonPress || !exitButton_ || !exitButton_->isVisible()) return false;
+    if (event.type() != QEvent::MouseButtonPress || !exitButton_) return false;
+    // Under a drag's capture every press comes to the window: only one where the button shows counts.
     const auto& mouse = static_cast<const QMouseEvent&>(event);
     return mouse.button() == Qt::LeftButton &&
-           exitButton_->rect().contains(exitButton_->mapFromGlobal(mouse.globalPosition().toPoint()));
+           QApplication::widgetAt(mouse.globalPosition().toPoint()) == exitButton_;
 }
 
 bool InputPump::eventFilter(QObject*, QEvent* event) {
