@@ -23,6 +23,7 @@ int trunc(double x) {
 }  // namespace
 
 void Finales::play(int finale, int w, int h, int colStep, int rowStep) {
+    if (s_.host.stopRequested()) return;  // no bonus once the window is closing, not even the burst's
     switch (finale) {
         case 1:
             return rollFinale(w, h, colStep, rowStep);
@@ -41,7 +42,8 @@ void Finales::play(int finale, int w, int h, int colStep, int rowStep) {
 
 bool Finales::pollBreak() {
     const auto event = s_.host.pollInput(InputFilter::MouseAndKeys);
-    const bool requested = event && (event->isLeftPress() || event->kind == InputEvent::Kind::KeyDown);
+    const bool requested = s_.host.stopRequested() ||
+                           (event && (event->isLeftPress() || event->kind == InputEvent::Kind::KeyDown));
     broken_ = broken_ || requested;
     return requested;
 }

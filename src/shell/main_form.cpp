@@ -1,5 +1,6 @@
 #include "shell/main_form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,9 +39,10 @@ TMainForm::TMainForm() {
     layout->addWidget(ToolBar);
     layout->addWidget(View, 1);
     setCentralWidget(central);
-    pump_ = new InputPump(View, this);
+    pump_ = new InputPump(View, this, *this);
     buildMenu();
     buildToolBar();
+    pump_->setExit(MenuExit, BtnClose);
     buildStatusBar();
     applySizeLimits();
     // Coming back to the game shows the table again at once.
@@ -142,7 +144,7 @@ void TMainForm::buildMenu() {
     MenuGame->addSeparator();
     item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [this] { MenuScoreClick(); });
     MenuGame->addSeparator();
-    item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
+    MenuExit = item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
     QMenu* KO1 = menuBar()->addMenu(QString::fromUtf8("オプション(&O)"));
     item(KO1, "遊び方の設定(&S)...", Qt::Key_F3, [this] { MenuOptionClick(); });
     QMenu* MenuView = menuBar()->addMenu(QString::fromUtf8("表示(&V)"));
@@ -207,7 +209,7 @@ void TMainForm::buildToolBar() {
     ClearBtn->hide();  // developer mode only
     connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
     BtnClose = button("Close", 0, "むくる３の終了(&X)", false);
-    connect(BtnClose, &QToolButton::clicked, this, [this] { close(); });
+    connect(BtnClose, &QToolButton::clicked, MenuExit, &QAction::trigger);
     UndoBtn->setEnabled(false);
     // The toggles show their state in their pictures as well as pressed.
     for (auto [b, name] : {std::pair{AnimBtn, "anim"}, {Deal3Btn, "deal3"}, {SoundBtn, "sound"}}) {
@@ -287,6 +289,10 @@ void TMainForm::run(Operation&& operation) {
         const InputPump::Scope scope(*pump_);
         operation();
     }
+    if (stopping_) {
+        close();
+        return;
+    }
     // A resize while the loop ran could not repaint: the table's new parts would stay blank.
     if (resizedInLoop_) FormResize();
 }
@@ -360,6 +366,16 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // An engine loop cannot be left from here: it is told to stop, and run() closes the window
+    // once it has returned.
+    if (pump_->running()) {
+        stopping_ = true;
+        event->ignore();
+        // The play-again question goes as if answered No.
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        QAbstractEventDispatcher::instance()->wakeUp();  // a waiting loop looks at the stop
+        return;
+    }
     const QRect frame = frameGeometry();
     store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()});
     event->accept();

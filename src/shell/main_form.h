@@ -99,6 +99,7 @@ class TMainForm : public QMainWindow, public Host {
     DisplayValues displayValues_;
 
     QAction* MenuUndo = nullptr;
+    QAction* MenuExit = nullptr;
     QToolButton* UndoBtn = nullptr;
     QToolButton* AnimBtn = nullptr;
     QToolButton* Deal3Btn = nullptr;
@@ -126,7 +127,8 @@ class TMainForm : public QMainWindow, public Host {
     void MenuAboutClick();
     void ClearBtnClick();
     void selectGame(int kind);
-    // Runs an engine operation with the input pump taking the queue.
+    // Runs an engine operation with the input pump taking the queue; closes the window after it
+    // when a close came while it ran.
     template <typename Operation>
     void run(Operation&& operation);
 };
