@@ -111,6 +111,7 @@ class Args {
         if (it == kKeyNames.end()) throw CommandError("unknown key: " + name);
         return it->second;
     }
+    bool more() const { return next_ < words_.size(); }
     void end() {
         if (next_ < words_.size()) throw CommandError("unexpected argument: " + words_[next_]);
     }
@@ -197,8 +198,13 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             args.end();
             host.queueInput(event);
         } else if (command == "newgame") {
+            std::optional<std::uint32_t> deal;
+            if (args.more()) deal = static_cast<std::uint32_t>(args.integer("deal number", 0, UINT32_MAX));
             args.end();
-            engine.newGame();
+            engine.newGame(deal);
+        } else if (command == "deal") {
+            args.end();
+            out << "{\"deal\": " << engine.dealNumber << "}\n";
         } else if (command == "stock") {
             args.end();
             engine.clickStock();
