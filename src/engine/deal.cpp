@@ -11,9 +11,7 @@ void Engine::newGame(std::optional<std::uint32_t> deal) {
     board.startTime = host_.timeOfDay();
     board.score = 0;
     showScore();
-    // A deal is numbered by the seed it is shuffled from: the calendar clock, or a number asked for.
-    dealNumber = deal.value_or(static_cast<std::uint32_t>(host_.calendarSeconds()));
-    shuffleAndGather();
+    shuffleAndGather(deal);
     repaint();
     board.pileCount[kStock] = kDeckSize;
     int stockSlot = kDeckSize - 1;  // every card comes from the top of the stock
@@ -48,7 +46,9 @@ void Engine::clearBoard(bool draw) {
     }
 }
 
-void Engine::shuffleAndGather() {
+void Engine::shuffleAndGather(std::optional<std::uint32_t> deal) {
+    // A deal is numbered by the seed it is shuffled from: the calendar clock, or a number asked for.
+    dealNumber = deal.value_or(static_cast<std::uint32_t>(host_.calendarSeconds()));
     random.seed(dealNumber);
     clearBoard(true);
     const Rect area = stockWasteArea();

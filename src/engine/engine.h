@@ -42,7 +42,7 @@ class Engine {
     void newGame(std::optional<std::uint32_t> deal = std::nullopt);
     std::uint32_t dealNumber = 0;  // the seed the current deal was shuffled from
     void clearBoard(bool draw);
-    void shuffleAndGather();
+    void shuffleAndGather(std::optional<std::uint32_t> deal = std::nullopt);
     void dealCard(int pile, int stockSlot, bool faceDown);
 
     // Moves.

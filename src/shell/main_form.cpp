@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "dialogs/clear_sequence.h"
 #include "dialogs/hi_score.h"
 #include "dialogs/retry_dlg.h"
+#include "engine/progress.h"
 #include "engine/score.h"
 #include "formats/card_names.h"
 #include "shell/locale_text.h"
@@ -137,10 +139,15 @@ void TMainForm::buildMenu() {
         for (QAction* a : kinds->actions())
             a->setChecked(a->data().toInt() == settings_.GAME);
         MenuUndo->setEnabled(engine_.board.undoAvailable);
+        // The current deal's number, to write down and play again.
+        MenuRestart->setText(QString::fromUtf8("このゲームをやり直す (No.%1)(&R)").arg(engine_.dealNumber));
+        MenuRestart->setEnabled(dealt_);
     });
     MenuGame->addSeparator();
     item(MenuGame, "カードを配る(&D)", Qt::Key_F2, [this] { MenuDealClick(); });
     MenuUndo = item(MenuGame, "元に戻す(&U)", Qt::Key_F5, [this] { MenuUndoClick(); });
+    MenuRestart = item(MenuGame, "このゲームをやり直す(&R)", {}, [this] { MenuRestartClick(); });
+    item(MenuGame, "ゲーム番号を指定(&N)...", {}, [this] { MenuDealNumberClick(); });
     MenuGame->addSeparator();
     item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [this] { MenuScoreClick(); });
     MenuGame->addSeparator();
@@ -295,6 +302,52 @@ void TMainForm::run(Operation&& operation) {
     }
     // A resize while the loop ran could not repaint: the table's new parts would stay blank.
     if (resizedInLoop_) FormResize();
+    noticeNoMovesLeft();
+}
+
+void TMainForm::noticeNoMovesLeft() {
+    const Board& board = engine_.board;
+    dealt_ = dealt_ || board.totalCards() == kDeckSize;
+    if (board.totalCards() != kDeckSize || engine_.kind().isCleared(board)) return;
+    if (canProgress(board, settings_)) {
+        stuckNoticed_ = false;
+        return;
+    }
+    if (stuckNoticed_) return;  // once for a stuck position, not after every turn of the stock
+    stuckNoticed_ = true;
+    const QString notice = QString::fromUtf8("これ以上進める手がありません");
+    statusBar()->clearMessage();
+    statusPanels_[0]->setText(notice);
+    QMessageBox box(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
+    QPushButton* undo = box.addButton(QString::fromUtf8("元に戻す(&U)"), QMessageBox::AcceptRole);
+    undo->setEnabled(board.undoAvailable);
+    QPushButton* deal = box.addButton(QString::fromUtf8("カードを配る(&D)"), QMessageBox::AcceptRole);
+    box.addButton(QString::fromUtf8("閉じる"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == undo) {
+        MenuUndoClick();
+    } else if (box.clickedButton() == deal) {
+        MenuDealClick();
+    }
+}
+
+void TMainForm::MenuRestartClick() {
+    run([&] { engine_.newGame(engine_.dealNumber); });
+}
+
+void TMainForm::MenuDealNumberClick() {
+    if (pump_->active()) return;
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, windowTitle(), QString::fromUtf8("ゲーム番号:"),
+                                               QLineEdit::Normal, QString::number(engine_.dealNumber), &ok);
+    if (!ok) return;
+    const std::uint32_t number = text.trimmed().toUInt(&ok);
+    if (!ok) {
+        QMessageBox::warning(this, windowTitle(),
+                             QString::fromUtf8("ゲーム番号は 0 から 4294967295 までの数です"));
+        return;
+    }
+    run([&] { engine_.newGame(number); });
 }
 
 void TMainForm::MenuDealClick() {

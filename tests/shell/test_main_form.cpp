@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
+#include "engine/progress.h"
 #include "shell/main_form.h"
 
 namespace mukur3 {
@@ -115,6 +121,58 @@ TEST_F(MainFormTest, HiddenBarsStayHiddenAtTheNextStart) {
     form->show();
     EXPECT_TRUE(toolbarShown());
     EXPECT_FALSE(form->statusBar()->isVisible());
+}
+
+}  // namespace
+}  // namespace mukur3
+
+namespace mukur3 {
+namespace {
+
+TEST_F(MainFormTest, RestartDealsTheSameDealAgain) {
+    action("カードを配る(&D)")->trigger();
+    Engine& engine = form->engine();
+    const PileCards dealt = engine.board.pileCards;
+    const std::uint32_t number = engine.dealNumber;
+    engine.clickStock();
+    for (QAction* a : form->findChildren<QAction*>()) {
+        if (a->text().startsWith(QString::fromUtf8("このゲームをやり直す"))) a->trigger();
+    }
+    EXPECT_EQ(engine.dealNumber, number);
+    EXPECT_EQ(engine.board.pileCards, dealt);
+}
+
+// Six Game2 columns, each a month of its own with three face-down cards under its top, and a stock
+// of the other six months: under the same-month rule nothing ever pairs.
+TEST_F(MainFormTest, NoMovesLeftIsNoticedAndOffersANewDeal) {
+    Engine& engine = form->engine();
+    engine.settings.SETCARD = 0;
+    engine.SelectGameKind(1);
+    Board& board = engine.board;
+    for (int column = 0; column < 6; ++column) {
+        for (int k = 1; k <= 3; ++k)
+            board.push(6 + column, makeCard(column, k, true));
+        board.push(6 + column, makeCard(column, 0));
+    }
+    for (int month = 6; month < kMonths; ++month) {
+        for (int k = 0; k < 4; ++k)
+            board.push(kStock, makeCard(month, k, true));
+    }
+    int boxes = 0;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ++boxes;
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QString::fromUtf8("カードを配る(&D)")) b->click();
+        }
+    });
+    // Any operation looks at the position after it: here a key that turns the stock.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &space);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(board.totalCards(), kDeckSize);
+    EXPECT_TRUE(canProgress(board, engine.settings) || board.count(kStock) < 24);  // dealt anew
 }
 
 }  // namespace
