@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
@@ -173,6 +174,23 @@ TEST_F(MainFormTest, NoMovesLeftIsNoticedAndOffersANewDeal) {
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(board.totalCards(), kDeckSize);
     EXPECT_TRUE(canProgress(board, engine.settings) || board.count(kStock) < 24);  // dealt anew
+}
+
+}  // namespace
+}  // namespace mukur3
+
+namespace mukur3 {
+namespace {
+
+// Hovering a face-down card shows nothing of it, not even the pile's numbers, outside developer mode.
+TEST_F(MainFormTest, HoveringAFaceDownCardWritesNoDiagnostics) {
+    Engine& engine = form->engine();
+    engine.SelectGameKind(1);
+    engine.board.push(6, makeCard(3, 1, true));
+    const Rect r = engine.CardRect(6);
+    engine.ViewMouseMove(r.left + 30, r.top + 50);
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains("mai")) << label->text().toStdString();
 }
 
 }  // namespace
