@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <utility>
 
 namespace mukur3 {
@@ -154,15 +155,54 @@ WindowBounds placeWindow(WindowBounds w, int screenWidth, int screenHeight) {
     return w;
 }
 
-void sortHighScores(HighScores& scores) {
-    for (std::size_t i = 0; i + 1 < scores.hiScore.size(); ++i) {
+namespace {
+
+// A selection sort: the first of equal greatest scores moves up, its date with it.
+void sortDescending(std::span<std::int32_t> scores, std::span<double> dates) {
+    for (std::size_t i = 0; i + 1 < scores.size(); ++i) {
         std::size_t best = i;
-        for (std::size_t j = i + 1; j < scores.hiScore.size(); ++j) {
-            if (scores.hiScore[j] > scores.hiScore[best]) best = j;
+        for (std::size_t j = i + 1; j < scores.size(); ++j) {
+            if (scores[j] > scores[best]) best = j;
         }
-        std::swap(scores.hiScore[i], scores.hiScore[best]);
-        std::swap(scores.hiDate[i], scores.hiDate[best]);
+        std::swap(scores[i], scores[best]);
+        std::swap(dates[i], dates[best]);
     }
+}
+
+}  // namespace
+
+void sortHighScores(HighScores& scores) {
+    sortDescending(scores.hiScore, scores.hiDate);
+}
+
+HighScores mergeHighScores(const HighScores& stored, const HighScores& kept) {
+    constexpr std::size_t places = HighScores{}.hiScore.size();
+    std::array<std::int32_t, 2 * places> scores{};
+    std::array<double, 2 * places> dates{};
+    std::copy(stored.hiScore.begin(), stored.hiScore.end(), scores.begin());
+    std::copy(stored.hiDate.begin(), stored.hiDate.end(), dates.begin());
+    std::size_t count = places;
+    std::array<bool, places> matched{};
+    for (std::size_t k = 0; k < places; ++k) {
+        // Dates are compared as they are written: a date read back keeps 15 digits only.
+        const std::string date = floatText(kept.hiDate[k]);
+        std::size_t s = 0;
+        while (s < places &&
+               (matched[s] || stored.hiScore[s] != kept.hiScore[k] || floatText(stored.hiDate[s]) != date))
+            ++s;
+        if (s < places) {
+            matched[s] = true;
+        } else {
+            scores[count] = kept.hiScore[k];
+            dates[count] = kept.hiDate[k];
+            ++count;
+        }
+    }
+    sortDescending(std::span(scores).first(count), std::span(dates).first(count));
+    HighScores merged;
+    std::copy_n(scores.begin(), places, merged.hiScore.begin());
+    std::copy_n(dates.begin(), places, merged.hiDate.begin());
+    return merged;
 }
 
 bool insertHighScore(HighScores& scores, std::int32_t score, double now) {

@@ -28,6 +28,18 @@
 
 namespace mukur3 {
 
+namespace {
+
+// A save that failed; the store hands the notice once a run for each reason. It may come while a
+// loop of the engine runs (a new high score): the box takes the input meanwhile.
+void tellSaveFailure(QWidget* window, InputPump& pump, const std::optional<QString>& notice) {
+    if (!notice) return;
+    const InputPump::Suspension suspension(pump);
+    QMessageBox::warning(window, QString::fromUtf8(kWindowTitle), *notice);
+}
+
+}  // namespace
+
 TMainForm::TMainForm() {
     clock_.start();
     setWindowIcon(QIcon(loadToolbarPicture("program")));
@@ -53,10 +65,15 @@ TMainForm::TMainForm() {
     });
 
     WindowBounds window;
-    const QStringList errors = store_.LoadSettings(settings_, engine_.highScores, window);
+    const QStringList problems = store_.LoadSettings(settings_, engine_.highScores, window);
     displayValues_ = readDisplayValues();
-    for (const QString& error : errors)
-        QMessageBox::critical(this, QString::fromUtf8(kWindowTitle), error);
+    if (!problems.isEmpty()) {
+        // One box for all: the game starts with the defaults in their places.
+        QMessageBox::warning(
+            this, QString::fromUtf8(kWindowTitle),
+            QString::fromUtf8("設定ファイル %1 に次の問題がありました。その値には既定値を使います。\n\n%2")
+                .arg(store_.fileName(), problems.join('\n')));
+    }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const WindowBounds placed = placeWindow(window, screen.width(), screen.height());
     setGeometry(placed.x, placed.y, placed.width, placed.height);
@@ -159,11 +176,13 @@ void TMainForm::buildMenu() {
         settings_.bToolPanel = !settings_.bToolPanel;
         ToolBar->setVisible(settings_.bToolPanel);
         FormResize();
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     QAction* MenuSBar = item(MenuView, "ｽﾃｰﾀｽﾊﾞｰ(&S)", QKeySequence("Ctrl+S"), [this] {
         settings_.bStatusBar = !settings_.bStatusBar;
         statusBar()->setVisible(settings_.bStatusBar);
         FormResize();
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     MenuTBar->setCheckable(true);
     MenuSBar->setCheckable(true);
@@ -201,16 +220,19 @@ void TMainForm::buildToolBar() {
     connect(AnimBtn, &QToolButton::clicked, this, [this] {
         settings_.bAnime = !settings_.bAnime;
         AnimBtn->setChecked(settings_.bAnime);
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     Deal3Btn = button("Deal3", 258, "三枚ずつめくる", true);
     connect(Deal3Btn, &QToolButton::clicked, this, [this] {
         run([&] { engine_.toggleDrawThree(); });
         Deal3Btn->setChecked(settings_.drawsThree());
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     SoundBtn = button("Sound", 322, nullptr, true);
     connect(SoundBtn, &QToolButton::clicked, this, [this] {
         settings_.bWave = !settings_.bWave;
         SoundBtn->setChecked(settings_.bWave);
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     ClearBtn = button("Clear", 398, "<<< クリア  >>>", false);
     ClearBtn->hide();  // developer mode only
@@ -364,12 +386,14 @@ void TMainForm::selectGame(int kind) {
         UpdateCaption();
         engine_.newGame();
     });
+    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
 }
 
 void TMainForm::MenuScoreClick() {
     if (pump_->active()) return;
     THiScore dialog(
-        engine_.highScores, [this] { store_.saveHighScores(engine_.highScores); }, this);
+        engine_.highScores,
+        [this] { tellSaveFailure(this, *pump_, store_.replaceHighScores(engine_.highScores)); }, this);
     dialog.exec();
 }
 
@@ -377,6 +401,7 @@ void TMainForm::MenuOptionClick() {
     if (pump_->active()) return;
     TOptionDlg dialog(settings_, session_, store_.developerCode(), this);
     if (dialog.exec() != QDialog::Accepted) return;
+    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     popups_->developerMode = !session_.developerLock;
     popups_->SetupPopups();
     UpdateCaption();
@@ -430,7 +455,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     const QRect frame = frameGeometry();
-    store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()});
+    tellSaveFailure(
+        this, *pump_,
+        store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()}));
     event->accept();
 }
 
@@ -582,7 +609,7 @@ void TMainForm::playFinale(int finale) {
 }
 
 void TMainForm::highScoresChanged() {
-    store_.saveHighScores(engine_.highScores);
+    tellSaveFailure(this, *pump_, store_.saveHighScores(engine_.highScores));
 }
 
 double TMainForm::localDateTime() {

@@ -3,14 +3,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "engine/progress.h"
 #include "shell/main_form.h"
@@ -44,7 +49,31 @@ class MainFormTest : public ::testing::Test {
         ADD_FAILURE() << caption;
         return nullptr;
     }
+    static QString stored(const char* name) {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3")
+            .value(name)
+            .toString();
+    }
 };
+
+// Runs `act`, answering each modal dialog it opens with `answer`; the texts of the message boxes.
+QStringList boxesWhile(
+    const std::function<void()>& act, const std::function<void(QWidget*)>& answer = [](QWidget*) {}) {
+    QStringList texts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        } else if (dialog) {
+            answer(dialog);
+        }
+    });
+    closer.start(10);
+    act();
+    return texts;
+}
 
 TEST_F(MainFormTest, OpensEmptyWithItsCaption) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game1 - Level:1"));
@@ -122,6 +151,85 @@ TEST_F(MainFormTest, HiddenBarsStayHiddenAtTheNextStart) {
     form->show();
     EXPECT_TRUE(toolbarShown());
     EXPECT_FALSE(form->statusBar()->isVisible());
+}
+
+// Every value that cannot be used is listed in one box at start; the game starts with the defaults.
+TEST_F(MainFormTest, BadStoredValuesAreListedInOneBoxAtStart) {
+    form.reset();
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+        store.setValue("Level", "2147483647");
+        store.setValue("YAMA", "9");
+        store.setValue("SETCARD", "2");
+        store.setValue("BkColor", QString(1 << 20, '\x1b'));
+        store.setValue("W", "2147483647");
+    }
+    const QStringList boxes = boxesWhile([this] { form = std::make_unique<TMainForm>(); });
+    ASSERT_EQ(boxes.size(), 1);
+    const QStringList lines = boxes[0].split('\n');
+    for (const char* name : {"YAMA: ", "SETCARD: ", "Level: ", "BkColor: ", "W: "}) {
+        EXPECT_EQ(lines.filter(QRegularExpression("^" + QRegularExpression::escape(name))).size(), 1) << name;
+    }
+    EXPECT_LT(boxes[0].size(), 1000);
+    const Settings& s = form->engine().settings;
+    EXPECT_EQ(s.Level, 0);
+    EXPECT_EQ(s.YAMA, 0);
+    EXPECT_EQ(s.SETCARD, 1);
+    EXPECT_EQ(s.BkColor, 0x008000u);
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game1 - Level:1"));
+}
+
+// The toggles and the options dialog's OK write the settings at once, not at exit.
+TEST_F(MainFormTest, TogglesAndOptionsAreSavedAtOnce) {
+    button("Anim")->click();
+    EXPECT_EQ(stored("bAnime"), "1");
+    button("Anim")->click();  // off again: the deals below are instant
+    EXPECT_EQ(stored("bAnime"), "0");
+    button("Sound")->click();
+    EXPECT_EQ(stored("bWave"), "0");
+    button("Deal3")->click();
+    EXPECT_EQ(stored("MEKURI"), "1");
+    action("ﾂｰﾙﾊﾞｰ(&T)")->trigger();
+    EXPECT_EQ(stored("bToolPanel"), "0");
+    action("ｽﾃｰﾀｽﾊﾞｰ(&S)")->trigger();
+    EXPECT_EQ(stored("bStatusBar"), "0");
+    action("Game2")->trigger();
+    EXPECT_EQ(stored("GAME"), "1");
+    // Changed behind the game's back: the OK writes what the game holds.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").setValue("POPUP", "0");
+    const QStringList boxes = boxesWhile([this] { action("遊び方の設定(&S)...")->trigger(); },
+                                         [](QWidget* dialog) {
+                                             for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                                                 if (b->text() == "OK") b->click();
+                                             }
+                                         });
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(stored("POPUP"), "2");
+    EXPECT_FALSE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").contains("X"));
+}
+
+// A store that cannot be written is told of once, with its path; the game keeps the changes and
+// writes them when it can again.
+TEST_F(MainFormTest, AFailedSaveIsToldOnceAndKept) {
+    const QString tavik = folder.path() + "/Tavik";
+    ASSERT_TRUE(QDir(tavik).removeRecursively());
+    ASSERT_TRUE(QFile(tavik).open(QIODevice::WriteOnly));  // a file where the folder should be
+    QStringList boxes = boxesWhile([this] { button("Anim")->click(); });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(tavik + "/Mukur3.conf")) << boxes[0].toStdString();
+    EXPECT_TRUE(form->engine().settings.bAnime);
+    boxes = boxesWhile([this] {
+        button("Sound")->click();
+        action("ﾂｰﾙﾊﾞｰ(&T)")->trigger();
+    });
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(form->engine().settings.bWave);
+    ASSERT_TRUE(QFile::remove(tavik));
+    button("Deal3")->click();
+    EXPECT_EQ(stored("bAnime"), "1");
+    EXPECT_EQ(stored("bWave"), "0");
+    EXPECT_EQ(stored("bToolPanel"), "0");
+    EXPECT_EQ(stored("MEKURI"), "1");
 }
 
 }  // namespace
