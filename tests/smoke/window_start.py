@@ -45,6 +45,12 @@ class Session:
         self.env = dict(os.environ, DISPLAY=":" + number, XDG_CONFIG_HOME=self.config,
                         XDG_RUNTIME_DIR=self.runtime)
         self.env.pop("QT_QPA_PLATFORM", None)
+        # A sanitized build: the bus library's own allocation kept to the end is not a leak of ours.
+        suppressions = os.path.join(self.work, "leaks.supp")
+        with open(suppressions, "w") as f:
+            f.write("leak:libdbus-1.so\n")
+        self.env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"),
+                                                          "suppressions=" + suppressions]))
         self.procs = []
 
     def close(self):
@@ -141,6 +147,9 @@ def instance(exe):
             raise AssertionError("the cover did not go over the game")
         sh("xdotool", "windowfocus", "--sync", over, env=s.env)
         before = open(s.conf, "rb").read()
+        for name in os.listdir(s.runtime):  # a game that has run for an hour still holds its lock
+            if name.endswith(".lock"):
+                os.utime(os.path.join(s.runtime, name), (time.time() - 3600,) * 2)
         began = time.time()
         second = s.start()
         assert second.wait(timeout=30) == 0, "the second start ended with %d" % second.returncode
