@@ -146,13 +146,23 @@ std::string floatText(double value) {
     return text;
 }
 
-WindowBounds placeWindow(WindowBounds w, int screenWidth, int screenHeight) {
-    const bool fits = screenWidth >= w.x + w.width && screenHeight >= w.y + w.height;
-    if (w.x < 0 && w.y < 0 && !fits) return {10, 10, screenWidth - 20, screenHeight - 20};
-    if (w.width < 585 || w.height < 420 || !fits) {
-        return {(screenWidth - 585) / 2, (screenHeight - 420) / 2, 585, 420};
+WindowBounds placeWindow(WindowBounds w, int screenWidth, int screenHeight,
+                         std::span<const WindowBounds> freeAreas) {
+    // In 64 bits: stored values near the limits of int must not wrap round onto the screen.
+    using Wide = std::int64_t;
+    const bool fits = screenWidth >= Wide{w.x} + w.width && screenHeight >= Wide{w.y} + w.height;
+    const WindowBounds centred{(screenWidth - 585) / 2, (screenHeight - 420) / 2, 585, 420};
+    WindowBounds placed = w;
+    if (w.x < 0 && w.y < 0 && !fits) {
+        placed = {10, 10, screenWidth - 20, screenHeight - 20};
+    } else if (w.width < 585 || w.height < 420 || !fits) {
+        return centred;
     }
-    return w;
+    const bool reachable = std::ranges::any_of(freeAreas, [&placed](const WindowBounds& area) {
+        return placed.x >= area.x && placed.y >= area.y && placed.x < Wide{area.x} + area.width &&
+               placed.y < Wide{area.y} + area.height;
+    });
+    return reachable ? placed : centred;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,11 @@ struct WindowBounds {
 };
 
 // Where the window opens: as stored when it fits; 10 px inside the screen when it was saved
-// maximised; else 585 × 420 centred.
-WindowBounds placeWindow(WindowBounds stored, int screenWidth, int screenHeight);
+// maximised; else 585 × 420 centred. Either of the first two only when its top-left corner, where
+// the title bar starts, lies in one of `freeAreas` (each screen less its panels), so that it can be
+// reached: a stored place on a monitor that is gone opens centred too.
+WindowBounds placeWindow(WindowBounds stored, int screenWidth, int screenHeight,
+                         std::span<const WindowBounds> freeAreas);
 
 // The ten-place table, place 1 first, always in descending order of score.
 struct HighScores {

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "dialogs/about_box.h"
 #include "dialogs/clear_sequence.h"
@@ -74,9 +75,16 @@ TMainForm::TMainForm() {
             QString::fromUtf8("設定ファイル %1 に次の問題がありました。その値には既定値を使います。\n\n%2")
                 .arg(store_.fileName(), problems.join('\n')));
     }
+    std::vector<WindowBounds> freeAreas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        freeAreas.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const WindowBounds placed = placeWindow(window, screen.width(), screen.height());
-    setGeometry(placed.x, placed.y, placed.width, placed.height);
+    const WindowBounds placed = placeWindow(window, screen.width(), screen.height(), freeAreas);
+    // As the window is saved: X and Y are the frame's corner, W and H the inside.
+    move(placed.x, placed.y);
+    resize(placed.width, placed.height);
     FormCreate();
 }
 

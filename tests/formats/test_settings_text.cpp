@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
+#include <vector>
 
 #include "engine/settings.h"
 #include "formats/settings_text.h"
@@ -74,8 +76,42 @@ TEST(SettingsText, WindowPlacement) {
         {{-4, -4, 1288, 1032}, {10, 10, 1260, 1004}},  // saved maximised
         {{-4, 20, 1288, 1032}, {347, 302, 585, 420}},
     };
+    const WindowBounds wholeScreen[] = {{0, 0, 1280, 1024}};
     for (const Case& c : cases)
-        EXPECT_EQ(placeWindow(c.stored, 1280, 1024), c.expected) << c.stored.x;
+        EXPECT_EQ(placeWindow(c.stored, 1280, 1024, wholeScreen), c.expected) << c.stored.x;
+}
+
+// The top-left corner must lie in the free area of a screen that exists, or the window opens
+// centred; sums near the limits of int must not wrap round onto the screen.
+TEST(SettingsText, WindowPlacementKeepsTheTitleBarReachable) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const WindowBounds centred{347, 302, 585, 420};
+    const std::vector<WindowBounds> panelOnTop = {{0, 28, 1280, 996}};
+    const std::vector<WindowBounds> monitorOnTheLeft = {{0, 28, 1280, 996}, {-1024, 0, 1024, 768}};
+    struct Case {
+        const char* what;
+        WindowBounds stored;
+        std::vector<WindowBounds> freeAreas;
+        WindowBounds expected;
+    };
+    const Case cases[] = {
+        {"far up and left", {-5000, -3000, 700, 500}, panelOnTop, centred},
+        {"on the monitor on the left", {-900, 100, 700, 500}, monitorOnTheLeft, {-900, 100, 700, 500}},
+        {"on a monitor on the left that is gone", {-900, 100, 700, 500}, panelOnTop, centred},
+        {"on a monitor on the right that is gone", {2000, 100, 700, 500}, monitorOnTheLeft, centred},
+        {"under the panel", {0, 0, 700, 500}, panelOnTop, centred},
+        {"just below the panel", {0, 28, 700, 500}, panelOnTop, {0, 28, 700, 500}},
+        {"touching the right and bottom edges", {580, 524, 700, 500}, panelOnTop, {580, 524, 700, 500}},
+        {"left of every screen", {-1100, 100, 700, 500}, monitorOnTheLeft, centred},
+        {"saved maximised, the panel on top", {-4, -4, 1288, 1032}, panelOnTop, centred},
+        {"corner at the largest int", {kMax, kMax, 700, 500}, panelOnTop, centred},
+        {"size at the largest int", {100, 100, kMax, kMax}, panelOnTop, centred},
+        {"corner at the smallest int", {kMin, kMin, 700, 500}, panelOnTop, centred},
+        {"no screen at all", {100, 50, 700, 500}, {}, centred},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeWindow(c.stored, 1280, 1024, c.freeAreas), c.expected) << c.what;
 }
 
 TEST(SettingsText, HighScoresSortWithTheirDates) {
