@@ -96,6 +96,21 @@ class Session:
             time.sleep(0.1)
         raise AssertionError("process %d showed no window %r" % (pid, name))
 
+    def wait_window_past_problems(self, pid, expect_box, seconds=30):
+        """The main window, once the box that lists unusable stored values (if any) is answered."""
+        boxes = 0
+        for _ in range(int(seconds * 10)):
+            found = self.windows(pid)
+            if found:
+                # (the splash may be answered too: a key does nothing to it)
+                assert boxes or not expect_box, "no box listed the unusable values"
+                return found[0]
+            for box in self.windows(pid, name="\u3080\u304f\u308b"):  # the game's name, without "Level"
+                sh("xdotool", "key", "--window", box, "Return", env=self.env, check=False)
+                boxes = 1
+            time.sleep(0.1)
+        raise AssertionError("process %d showed no window" % pid)
+
     def wait_gone(self, window, seconds=30):
         for _ in range(int(seconds * 10)):
             if window not in self.windows():
@@ -236,7 +251,7 @@ def placement(exe):
         ("far up and left", -5000, -3000, 700, 500, None),
         ("on a monitor on the left that is gone", -900, 100, 700, 500, None),
         ("on a monitor on the right that is gone", 1500, 100, 700, 500, None),
-        ("huge", big, big, big, big, None),
+        ("huge (out of range: reported, defaults taken)", big, big, big, big, None),
         ("0/0, under the panel", 0, 0, 700, 500, None),
         ("normal", 100, 80, 700, 500, (100, 80, 700, 500)),
         ("over the right and bottom edges", 600, 400, 700, 500, None),
@@ -251,7 +266,7 @@ def placement(exe):
         for what, x, y, w, h, expected in cases:
             s.write_conf({"X": x, "Y": y, "W": w, "H": h})
             game = s.start()
-            window = s.wait_window(game.pid)
+            window = s.wait_window_past_problems(game.pid, expect_box=big in (x, y, w, h))
             time.sleep(0.5)
             opened = s.geometry(window)
             gx, gy, gw, gh = opened
