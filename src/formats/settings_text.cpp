@@ -189,18 +189,27 @@ HighScores mergeHighScores(const HighScores& stored, const HighScores& kept) {
     constexpr std::size_t places = HighScores{}.hiScore.size();
     std::array<std::int32_t, 2 * places> scores{};
     std::array<double, 2 * places> dates{};
-    std::copy(stored.hiScore.begin(), stored.hiScore.end(), scores.begin());
-    std::copy(stored.hiDate.begin(), stored.hiDate.end(), dates.begin());
-    std::size_t count = places;
+    std::size_t count = 0;
+    // A place of score 0 and no date is empty: any entry goes before it.
+    const auto empty = [](const HighScores& table, std::size_t i) {
+        return table.hiScore[i] == 0 && table.hiDate[i] == 0.0;
+    };
+    for (std::size_t s = 0; s < places; ++s) {
+        if (empty(stored, s)) continue;
+        scores[count] = stored.hiScore[s];
+        dates[count] = stored.hiDate[s];
+        ++count;
+    }
+    const std::size_t storedCount = count;
     std::array<bool, places> matched{};
     for (std::size_t k = 0; k < places; ++k) {
+        if (empty(kept, k)) continue;
         // Dates are compared as they are written: a date read back keeps 15 digits only.
         const std::string date = floatText(kept.hiDate[k]);
         std::size_t s = 0;
-        while (s < places &&
-               (matched[s] || stored.hiScore[s] != kept.hiScore[k] || floatText(stored.hiDate[s]) != date))
+        while (s < storedCount && (matched[s] || scores[s] != kept.hiScore[k] || floatText(dates[s]) != date))
             ++s;
-        if (s < places) {
+        if (s < storedCount) {
             matched[s] = true;
         } else {
             scores[count] = kept.hiScore[k];
@@ -210,8 +219,9 @@ HighScores mergeHighScores(const HighScores& stored, const HighScores& kept) {
     }
     sortDescending(std::span(scores).first(count), std::span(dates).first(count));
     HighScores merged;
-    std::copy_n(scores.begin(), places, merged.hiScore.begin());
-    std::copy_n(dates.begin(), places, merged.hiDate.begin());
+    const std::size_t taken = std::min(count, places);
+    std::copy_n(scores.begin(), taken, merged.hiScore.begin());
+    std::copy_n(dates.begin(), taken, merged.hiDate.begin());
     return merged;
 }
 

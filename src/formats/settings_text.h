@@ -51,7 +51,8 @@ struct HighScores {
 // A selection sort: the first of equal greatest scores moves up, its date with it.
 void sortHighScores(HighScores& scores);
 // The entries of both tables, each once (the same score and date in both is one entry), the top
-// ten in the order sortHighScores gives; among equal scores, `stored`'s come first.
+// ten in the order sortHighScores gives; among equal scores, `stored`'s come first. Empty places
+// (score and date 0) come last.
 HighScores mergeHighScores(const HighScores& stored, const HighScores& kept);
 // Enters `score` dated `now` below any equal scores; the entry in place 10 drops out. False when the
 // score is not higher than any place, so it is not entered.

@@ -69,11 +69,19 @@ TMainForm::TMainForm() {
     const QStringList problems = store_.LoadSettings(settings_, engine_.highScores, window);
     displayValues_ = readDisplayValues();
     if (!problems.isEmpty()) {
-        // One box for all: the game starts with the defaults in their places.
-        QMessageBox::warning(
-            this, QString::fromUtf8(kWindowTitle),
+        // One box for all, the game starting with the defaults in their places. A long list would
+        // not fit the screen: the rest is under the box's details.
+        constexpr qsizetype kShown = 10;
+        QMessageBox box(
+            QMessageBox::Warning, QString::fromUtf8(kWindowTitle),
             QString::fromUtf8("設定ファイル %1 に次の問題がありました。その値には既定値を使います。\n\n%2")
-                .arg(store_.fileName(), problems.join('\n')));
+                .arg(store_.fileName(), problems.first(std::min(kShown, problems.size())).join('\n')),
+            QMessageBox::Ok, this);
+        if (problems.size() > kShown) {
+            box.setText(box.text() + QString::fromUtf8("\n…ほか %1 件").arg(problems.size() - kShown));
+            box.setDetailedText(problems.join('\n'));
+        }
+        box.exec();
     }
     std::vector<WindowBounds> freeAreas;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -463,9 +471,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     const QRect frame = frameGeometry();
-    tellSaveFailure(
-        this, *pump_,
-        store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()}));
+    // No box here: it would hold up a session that ends. What the player changed was told of when
+    // it was saved; what is new at exit is the window's place.
+    if (const auto notice =
+            store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()}))
+        qWarning("%s", qUtf8Printable(*notice));
     event->accept();
 }
 

@@ -92,7 +92,7 @@ QString problemLine(const StoredValue& value, Reading reading, const StoredText&
     if (stored.wrongType) {
         heading = QString::fromUtf8("'%1' のﾃﾞｰﾀ型が不正です").arg(keyOf(value));
     } else if (reading == Reading::OutOfRange) {
-        heading = QString::fromUtf8("'%1' は %2 から %3 までの範囲にありません")
+        heading = QString::fromUtf8("'%1' は %2～%3 の範囲外です")
                       .arg(excerpt(*stored.text), QString::fromStdString(floatText(value.range.low)),
                            QString::fromStdString(floatText(value.range.high)));
     } else if (value.format == TextFormat::Float) {

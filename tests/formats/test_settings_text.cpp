@@ -324,6 +324,12 @@ TEST(SettingsText, HighScoresMerge) {
          {100, 95, 90, 85, 80, 75, 70, 65, 60, 55},
          {1, 11, 2, 12, 3, 13, 4, 14, 5, 15}},
         {"a wiped table and a new score", {}, {{300}, {7}}, {300}, {7}},
+        {"a score of 0 with a date goes before the empty places", {}, {{0, 0}, {0, 7}}, {}, {7}},
+        {"two games' entries of equal score",
+         {{50, 50, 40}, {1, 2, 3}},
+         {{60, 50, 50}, {4, 1, 5}},
+         {60, 50, 50, 50, 40},
+         {4, 2, 1, 5, 3}},  // the selection sort moves 50 (1) behind 50 (2)
     };
     for (const Case& c : cases) {
         const HighScores merged = mergeHighScores(c.stored, c.kept);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 #include "engine/progress.h"
 #include "shell/main_form.h"
@@ -56,15 +57,19 @@ class MainFormTest : public ::testing::Test {
     }
 };
 
-// Runs `act`, answering each modal dialog it opens with `answer`; the texts of the message boxes.
-QStringList boxesWhile(
+struct Box {
+    QString text, details;
+};
+
+// Runs `act`, answering each modal dialog it opens with `answer`; the message boxes it showed.
+std::vector<Box> boxesWhile(
     const std::function<void()>& act, const std::function<void(QWidget*)>& answer = [](QWidget*) {}) {
-    QStringList texts;
+    std::vector<Box> boxes;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            texts << box->text();
+            boxes.push_back({box->text(), box->detailedText()});
             box->done(QMessageBox::Ok);
         } else if (dialog) {
             answer(dialog);
@@ -72,7 +77,7 @@ QStringList boxesWhile(
     });
     closer.start(10);
     act();
-    return texts;
+    return boxes;
 }
 
 TEST_F(MainFormTest, OpensEmptyWithItsCaption) {
@@ -164,19 +169,36 @@ TEST_F(MainFormTest, BadStoredValuesAreListedInOneBoxAtStart) {
         store.setValue("BkColor", QString(1 << 20, '\x1b'));
         store.setValue("W", "2147483647");
     }
-    const QStringList boxes = boxesWhile([this] { form = std::make_unique<TMainForm>(); });
-    ASSERT_EQ(boxes.size(), 1);
-    const QStringList lines = boxes[0].split('\n');
+    std::vector<Box> boxes = boxesWhile([this] { form = std::make_unique<TMainForm>(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    const QStringList lines = boxes[0].text.split('\n');
     for (const char* name : {"YAMA: ", "SETCARD: ", "Level: ", "BkColor: ", "W: "}) {
         EXPECT_EQ(lines.filter(QRegularExpression("^" + QRegularExpression::escape(name))).size(), 1) << name;
     }
-    EXPECT_LT(boxes[0].size(), 1000);
+    EXPECT_LT(boxes[0].text.size(), 1000);
     const Settings& s = form->engine().settings;
     EXPECT_EQ(s.Level, 0);
     EXPECT_EQ(s.YAMA, 0);
     EXPECT_EQ(s.SETCARD, 1);
     EXPECT_EQ(s.BkColor, 0x008000u);
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game1 - Level:1"));
+
+    // Every value unusable: ten lines in the box, all of them in its details.
+    form.reset();
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+        for (const StoredValue& value : kStoredValues)
+            store.setValue(QString::fromUtf8(value.name), "garbage");
+    }
+    boxes = boxesWhile([this] { form = std::make_unique<TMainForm>(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.count(QString::fromUtf8("（既定値")), 10);
+    EXPECT_TRUE(boxes[0].text.endsWith(QString::fromUtf8("…ほか 27 件")));
+    const QStringList details = boxes[0].details.split('\n');
+    ASSERT_EQ(details.size(), static_cast<qsizetype>(kStoredValues.size()));
+    for (std::size_t i = 0; i < kStoredValues.size(); ++i)
+        EXPECT_TRUE(
+            details[static_cast<qsizetype>(i)].startsWith(QString::fromUtf8(kStoredValues[i].name) + ": "));
 }
 
 // The toggles and the options dialog's OK write the settings at once, not at exit.
@@ -197,13 +219,14 @@ TEST_F(MainFormTest, TogglesAndOptionsAreSavedAtOnce) {
     EXPECT_EQ(stored("GAME"), "1");
     // Changed behind the game's back: the OK writes what the game holds.
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").setValue("POPUP", "0");
-    const QStringList boxes = boxesWhile([this] { action("遊び方の設定(&S)...")->trigger(); },
-                                         [](QWidget* dialog) {
-                                             for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-                                                 if (b->text() == "OK") b->click();
-                                             }
-                                         });
-    EXPECT_TRUE(boxes.isEmpty());
+    const std::vector<Box> boxes =
+        boxesWhile([this] { action("遊び方の設定(&S)...")->trigger(); },
+                   [](QWidget* dialog) {
+                       for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                           if (b->text() == "OK") b->click();
+                       }
+                   });
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(stored("POPUP"), "2");
     EXPECT_FALSE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").contains("X"));
 }
@@ -214,15 +237,15 @@ TEST_F(MainFormTest, AFailedSaveIsToldOnceAndKept) {
     const QString tavik = folder.path() + "/Tavik";
     ASSERT_TRUE(QDir(tavik).removeRecursively());
     ASSERT_TRUE(QFile(tavik).open(QIODevice::WriteOnly));  // a file where the folder should be
-    QStringList boxes = boxesWhile([this] { button("Anim")->click(); });
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].contains(tavik + "/Mukur3.conf")) << boxes[0].toStdString();
+    std::vector<Box> boxes = boxesWhile([this] { button("Anim")->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(tavik + "/Mukur3.conf")) << boxes[0].text.toStdString();
     EXPECT_TRUE(form->engine().settings.bAnime);
     boxes = boxesWhile([this] {
         button("Sound")->click();
         action("ﾂｰﾙﾊﾞｰ(&T)")->trigger();
     });
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(form->engine().settings.bWave);
     ASSERT_TRUE(QFile::remove(tavik));
     button("Deal3")->click();

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -121,43 +122,51 @@ TEST_F(SettingsStoreTest, SavingWritesEveryStoredValueThatReadsBackTheSame) {
     EXPECT_EQ(scoresAgain.hiDate, scores.hiDate);
 }
 
-// Every name reads into a place of its own, and is written back from it: each value gets a text
-// that no other value of the table has (the scores fall down the table, so the sort keeps them).
+// Every name reads into a place of its own, and is written back from it: one value at a time holds
+// a text other than its default, and no other value changes. A score is stored with its date, and
+// the two sort to place 1 together.
 TEST_F(SettingsStoreTest, EveryStoredValueHasAPlaceOfItsOwn) {
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < kStoredValues.size(); ++i) {
-        const StoredValue& value = kStoredValues[i];
+    int caseNumber = 0;
+    for (const StoredValue& value : kStoredValues) {
+        std::map<std::string, std::string> stored, expected;
         switch (value.format) {
             case TextFormat::Byte:
-                texts.push_back(std::to_string(static_cast<int>(value.range.high)));
-                break;
             case TextFormat::Integer:
-                texts.push_back(std::to_string(static_cast<int>(value.range.high) - static_cast<int>(i)));
-                break;
             case TextFormat::Boolean:
-                texts.push_back(value.defaultText() == "1" ? "0" : "1");
+                stored[std::string(value.name)] = value.defaultText() == "1" ? "0" : "1";
                 break;
             case TextFormat::Colour:
-                texts.push_back("0x00123456");
+                stored[std::string(value.name)] = "0x00123456";
                 break;
-            case TextFormat::Float:
-                texts.push_back(std::to_string(1000 - i));
+            case TextFormat::Float: {
+                const std::string place(value.name.substr(value.name.find_first_of("0123456789")));
+                stored["hiScore" + place] = "1000.5";
+                stored["hiDate" + place] = "46000.5";
                 break;
+            }
         }
-        rewrite(key(value), QString::fromStdString(texts.back()));
+        expected = stored;
+        if (value.format == TextFormat::Float) expected = {{"hiScore1", "1000"}, {"hiDate1", "46000.5"}};
+        useFolder(folder.path() + QStringLiteral("/%1").arg(++caseNumber));
+        for (const auto& [name, text] : stored)
+            rewrite(QString::fromStdString(name), QString::fromStdString(text));
+        QStringList problems;
+        const StoredState state = load(&problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        useFolder(folder.path() + QStringLiteral("/%1").arg(++caseNumber));
+        HighScores scores = state.scores;
+        EXPECT_FALSE(SettingsStore().SaveSettings(state.settings, scores, state.window));
+        const QSettings check = openStore();
+        EXPECT_EQ(static_cast<std::size_t>(check.allKeys().size()), kStoredValues.size());
+        for (const StoredValue& other : kStoredValues) {
+            const auto found = expected.find(std::string(other.name));
+            const std::string text = found == expected.end() ? other.defaultText() : found->second;
+            EXPECT_EQ(other.text(state), text) << value.name << " stored, " << other.name;
+            EXPECT_EQ(check.value(key(other)).toString().toStdString(), text)
+                << value.name << " stored, " << other.name;
+        }
     }
-    QStringList problems;
-    StoredState state = load(&problems);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-    openStore().clear();
-    EXPECT_FALSE(SettingsStore().SaveSettings(state.settings, state.scores, state.window));
-    const QSettings check = openStore();
-    EXPECT_EQ(static_cast<std::size_t>(check.allKeys().size()), kStoredValues.size());
-    for (std::size_t i = 0; i < kStoredValues.size(); ++i) {
-        const StoredValue& value = kStoredValues[i];
-        EXPECT_EQ(value.text(state), texts[i]) << value.name;
-        EXPECT_EQ(check.value(key(value)).toString().toStdString(), texts[i]) << value.name;
-    }
+    useFolder(folder.path());
 }
 
 TEST_F(SettingsStoreTest, HandEditedValues) {
@@ -190,17 +199,16 @@ TEST_F(SettingsStoreTest, UnusableValuesAreListedAndTakeTheirDefaults) {
     rewrite("hiScore1", "77");
     QStringList problems;
     const StoredState state = load(&problems);
-    EXPECT_EQ(problems,
-              (QStringList{
-                  QString::fromUtf8("POPUP: '257' は 0 から 2 までの範囲にありません（既定値 2）"),
-                  QString::fromUtf8("YAMA: 'abc' は整数ではありません（既定値 0）"),
-                  QString::fromUtf8("Level: 'Level' のﾃﾞｰﾀ型が不正です（既定値 0）"),
-                  QString::fromUtf8("BkColor: 'greenish' は整数ではありません（既定値 clGreen）"),
-                  QString::fromUtf8("X: '1,2' は整数ではありません（既定値 0）"),
-                  QString::fromUtf8("W: '2147483647' は 0 から 100000 までの範囲にありません（既定値 0）"),
-                  QString::fromUtf8("hiScore2: 'lots' は浮動小数点ではありません（既定値 0）"),
-                  QString::fromUtf8("hiDate5: 'yesterday' は浮動小数点ではありません（既定値 0）"),
-              }));
+    EXPECT_EQ(problems, (QStringList{
+                            QString::fromUtf8("POPUP: '257' は 0～2 の範囲外です（既定値 2）"),
+                            QString::fromUtf8("YAMA: 'abc' は整数ではありません（既定値 0）"),
+                            QString::fromUtf8("Level: 'Level' のﾃﾞｰﾀ型が不正です（既定値 0）"),
+                            QString::fromUtf8("BkColor: 'greenish' は整数ではありません（既定値 clGreen）"),
+                            QString::fromUtf8("X: '1,2' は整数ではありません（既定値 0）"),
+                            QString::fromUtf8("W: '2147483647' は 0～100000 の範囲外です（既定値 0）"),
+                            QString::fromUtf8("hiScore2: 'lots' は浮動小数点ではありません（既定値 0）"),
+                            QString::fromUtf8("hiDate5: 'yesterday' は浮動小数点ではありません（既定値 0）"),
+                        }));
     EXPECT_EQ(state.settings.BkColor, 0x008000u);
     EXPECT_EQ(state.settings.POPUP, 2);
     EXPECT_EQ(state.settings.Level, 0);
