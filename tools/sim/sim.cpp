@@ -40,15 +40,17 @@ const std::map<std::string, Key, std::less<>> kKeyNames = {
     {"F11", Key::F11},
 };
 
+// Bytes past ASCII are escaped one by one as if they were Latin-1: an echoed word need not be
+// UTF-8, and the answer must be.
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) {
             char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
             out += buf;
         } else {
             out += c;
