@@ -18,6 +18,11 @@ namespace {
 
 using namespace mukur3;
 
+// Fifteen digits round the doubles nearest the largest one past it, where none reads back.
+bool fifteenDigitsHold(double value) {
+    return std::abs(value) <= 1.79769313486231e308;
+}
+
 void writtenValuesReadBack(FuzzedDataProvider& in) {
     const auto integer = in.ConsumeIntegral<std::int32_t>();
     FUZZ_CHECK(parseInteger(std::to_string(integer)) == integer);
@@ -29,7 +34,7 @@ void writtenValuesReadBack(FuzzedDataProvider& in) {
     FUZZ_CHECK(parseColour(colourText(colour)) == colour);
 
     const double real = std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
-    if (std::isfinite(real)) {
+    if (fifteenDigitsHold(real)) {
         // Fifteen significant digits: close, and the text of what is read is the same text.
         const std::string text = floatText(real);
         const auto back = parseFloat(text);
@@ -53,15 +58,16 @@ void anyTextReads(std::string_view text) {
         FUZZ_CHECK(std::isfinite(*real));
         const std::string once = floatText(*real);
         const auto again = parseFloat(once);
-        FUZZ_CHECK(again && floatText(*again) == once);
+        FUZZ_CHECK(!fifteenDigitsHold(*real) || (again && floatText(*again) == once));
     }
 }
 
 void windowPlaced(FuzzedDataProvider& in) {
     const WindowBounds stored{in.ConsumeIntegral<int>(), in.ConsumeIntegral<int>(), in.ConsumeIntegral<int>(),
                               in.ConsumeIntegral<int>()};
-    const int screenWidth = in.ConsumeIntegral<int>();
-    const int screenHeight = in.ConsumeIntegral<int>();
+    // The stored bounds may be anything; the screen is a real one.
+    const int screenWidth = in.ConsumeIntegralInRange(0, 100'000);
+    const int screenHeight = in.ConsumeIntegralInRange(0, 100'000);
     const WindowBounds placed = placeWindow(stored, screenWidth, screenHeight);
     // As stored, or one of the two fallbacks.
     FUZZ_CHECK(placed == stored || placed.width == 585 || (placed.x == 10 && placed.y == 10));
