@@ -132,7 +132,7 @@ std::string StoredValue::text(const StoredState& state) const {
                 case TextFormat::Integer:
                     return std::to_string(static_cast<std::int32_t>(value));
                 case TextFormat::Boolean:
-                    return value ? "1" : "0";
+                    return value != 0 ? "1" : "0";
                 case TextFormat::Colour:
                     return colourText(static_cast<std::uint32_t>(value));
                 case TextFormat::Float:
