@@ -68,7 +68,8 @@ void windowPlaced(FuzzedDataProvider& in) {
     // The stored bounds may be anything; the screen is a real one.
     const int screenWidth = in.ConsumeIntegralInRange(0, 100'000);
     const int screenHeight = in.ConsumeIntegralInRange(0, 100'000);
-    const WindowBounds placed = placeWindow(stored, screenWidth, screenHeight);
+    const WindowBounds screen{0, 0, screenWidth, screenHeight};
+    const WindowBounds placed = placeWindow(stored, screenWidth, screenHeight, {&screen, 1});
     // As stored, or one of the two fallbacks.
     FUZZ_CHECK(placed == stored || placed.width == 585 || (placed.x == 10 && placed.y == 10));
 }
