@@ -100,15 +100,6 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     return value;
 }
 
-std::int32_t readInteger(std::optional<std::string_view> text, std::int32_t defaultValue) {
-    if (!text) return defaultValue;
-    return parseInteger(*text).value_or(defaultValue);
-}
-
-bool readBoolean(std::optional<std::string_view> text, bool defaultValue) {
-    return readInteger(text, defaultValue ? 1 : 0) != 0;
-}
-
 std::optional<std::uint32_t> parseColour(std::string_view text) {
     for (const NamedColour& c : kColourNames) {
         if (sameIgnoringCase(text, c.name)) return c.value;

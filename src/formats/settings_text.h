@@ -13,9 +13,6 @@ namespace mukur3 {
 // An integer as the store writes it ("-12"), or "0x" and hexadecimal digits; leading blanks are
 // allowed. Anything else is not a number.
 std::optional<std::int32_t> parseInteger(std::string_view text);
-// A missing, empty or unreadable value gives the default.
-std::int32_t readInteger(std::optional<std::string_view> text, std::int32_t defaultValue);
-bool readBoolean(std::optional<std::string_view> text, bool defaultValue);
 
 // A colour 0x00BBGGRR by name ("clGreen", any case), or a number: decimal, or hexadecimal after
 // "$", "x" or "0x". The high byte 0x80 marks a system colour.

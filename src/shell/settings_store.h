@@ -21,9 +21,9 @@ struct DisplayValues {
 };
 DisplayValues readDisplayValues();  // the account's full name (or login) and the system's name
 
-// Each save reads the store afresh, so that a failed save of one moment does not hide the next.
-// A save that fails returns the notice for the player, the first time only for each reason in a
-// run; the values stay in memory and the next save writes them again.
+// Each load and save opens the store afresh: QSettings keeps the first error it met for good, and
+// another game may have written meanwhile. A save that fails returns the notice for the player, the first
+// time only for each reason in a run; the values stay in memory and the next save writes them again.
 class SettingsStore {
   public:
     SettingsStore();

@@ -12,19 +12,26 @@ namespace {
 
 TEST(SettingsText, IntegersReadAsDecimalOrHexadecimal) {
     struct Case {
-        std::optional<std::string_view> text;
-        std::int32_t expected;
+        std::string_view text;
+        std::optional<std::int32_t> expected;
     };
     const Case cases[] = {
-        {"12", 12},         {"-7", -7},          {"  42", 42}, {"0x1", 1},         {"0X1f", 31},
-        {"0xFFFFFFFF", -1}, {"abc", 99},         {"", 99},     {std::nullopt, 99}, {"0x", 99},
-        {"12 ", 99},        {"99999999999", 99}, {"0x1G", 99}, {"1.5", 99},
+        {"12", 12},
+        {"-7", -7},
+        {"  42", 42},
+        {"0x1", 1},
+        {"0X1f", 31},
+        {"0xFFFFFFFF", -1},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"0x", std::nullopt},
+        {"12 ", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"0x1G", std::nullopt},
+        {"1.5", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(readInteger(c.text, 99), c.expected) << c.text.value_or("(missing)");
-    EXPECT_TRUE(readBoolean("2", false));
-    EXPECT_FALSE(readBoolean("0", true));
-    EXPECT_TRUE(readBoolean("x", true));  // unreadable: the default
+        EXPECT_EQ(parseInteger(c.text), c.expected) << c.text;
 }
 
 TEST(SettingsText, ColoursByNameOrNumber) {
