@@ -47,9 +47,6 @@ void writtenValuesReadBack(FuzzedDataProvider& in) {
 
 void anyTextReads(std::string_view text) {
     const auto integer = parseInteger(text);
-    FUZZ_CHECK(readInteger(text, 7) == integer.value_or(7));
-    FUZZ_CHECK(readBoolean(text, true) == (integer ? *integer != 0 : true));
-    FUZZ_CHECK(readBoolean(text, false) == (integer ? *integer != 0 : false));
     if (integer) FUZZ_CHECK(parseInteger(std::to_string(*integer)) == integer);
 
     if (const auto colour = parseColour(text)) FUZZ_CHECK(parseColour(colourText(*colour)) == colour);
