@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12 packages) and builds. Sourced by run.sh and test.sh.
+# Installs what is missing (Debian 12 packages) and builds (MUKUR3_BUILD_TARGETS, else everything).
+# Sourced by run.sh, test.sh and tests/fuzz/run.sh.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,4 +13,4 @@ bash "$root/scripts/install_packages.sh" "${packages[@]}"
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${MUKUR3_BUILD_TYPE:-RelWithDebInfo}" \
     "${MUKUR3_CMAKE_ARGS[@]}"
-cmake --build "$build_dir"
+cmake --build "$build_dir" ${MUKUR3_BUILD_TARGETS:+--target $MUKUR3_BUILD_TARGETS}

@@ -23,6 +23,7 @@ int trunc(double x) {
 }  // namespace
 
 void Finales::play(int finale, int w, int h, int colStep, int rowStep) {
+    if (s_.host.stopRequested()) return;  // no bonus once the window is closing, not even the burst's
     switch (finale) {
         case 1:
             return rollFinale(w, h, colStep, rowStep);
@@ -41,7 +42,8 @@ void Finales::play(int finale, int w, int h, int colStep, int rowStep) {
 
 bool Finales::pollBreak() {
     const auto event = s_.host.pollInput(InputFilter::MouseAndKeys);
-    const bool requested = event && (event->isLeftPress() || event->kind == InputEvent::Kind::KeyDown);
+    const bool requested = s_.host.stopRequested() ||
+                           (event && (event->isLeftPress() || event->kind == InputEvent::Kind::KeyDown));
     broken_ = broken_ || requested;
     return requested;
 }
@@ -87,6 +89,11 @@ void Finales::landCard(const QRect& rect, int cardInMonth, int month) {
 // Cards leap out one by one and bounce along the bottom edge, leaving trails.
 void Finales::bounceFinale(int w, int h, int, int) {
     const MouseCapture capture(s_.host);
+    // A kind that builds foundations bounces its cards off them, a card within the month each.
+    std::vector<int> foundations;
+    for (int pile : s_.engine.kind().pileOrder()) {
+        if (s_.engine.kind().is(pile, PileRole::Foundation)) foundations.push_back(pile);
+    }
     for (int m = 0; m < 12 && !broken_; ++m) {
         s_.engine.addPoints(100 * m);
         for (int k = 0; k < 4 && !broken_; ++k) {
@@ -97,9 +104,8 @@ void Finales::bounceFinale(int w, int h, int, int) {
             int steps = next() % (10 * k + 50) + 50;
             int x = 0;
             int y = 0;
-            // Game1's cards bounce off from the foundations they were built on.
-            if (s_.engine.kind().is(kFirstFoundation + k, PileRole::Foundation)) {
-                const Rect& foundation = s_.engine.layout.pile(kFirstFoundation + k);
+            if (static_cast<std::size_t>(k) < foundations.size()) {
+                const Rect& foundation = s_.engine.layout.pile(foundations[static_cast<std::size_t>(k)]);
                 x = foundation.left;
                 y = foundation.top;
             } else {

@@ -42,7 +42,8 @@ class Finales {
     FinaleStage& s_;
     bool broken_ = false;  // a break was asked for: no further card starts, no further bonus
 
-    // Takes one waiting event; a left press or a key asks for a break. Other events are dropped.
+    // Takes one waiting event; a left press or a key asks for a break, and so does every poll once
+    // the host stops. Other events are dropped.
     bool pollBreak();
     int next() { return s_.engine.random.next(); }
     QImage cardPicture(int cardInMonth, int month) const;

@@ -18,20 +18,4 @@ int Board::totalCards() const {
     return std::accumulate(pileCount.begin(), pileCount.end(), 0);
 }
 
-int pyramidRow(int pile) {
-    if (pile < kFirstTableau || pile > kLastPyramid) return 0;
-    int first = kFirstTableau;
-    for (int row = 1; row <= 7; ++row) {
-        if (pile < first + row) return row;
-        first += row;
-    }
-    return 0;
-}
-
-bool isPyramidUncovered(const Board& board, int pile) {
-    const int row = pyramidRow(pile);
-    if (row < 1 || row >= 7) return true;
-    return board.empty(pile + row) && board.empty(pile + row + 1);
-}
-
 }  // namespace mukur3

@@ -12,10 +12,7 @@ inline constexpr int kPiles = 34;
 inline constexpr int kPileCapacity = 48;
 inline constexpr int kStock = 0;
 inline constexpr int kWaste = 1;
-inline constexpr int kFirstFoundation = 2;
-inline constexpr int kFirstTableau = 6;
-inline constexpr int kLastPyramid = 33;
-inline constexpr int kFirstBottomRow = 27;  // the Game3 pyramid's row 7, also its free spots
+inline constexpr int kFirstFoundation = 2;  // also the first pair pile
 
 using PileCards = std::array<std::array<Card, kPileCapacity>, kPiles>;
 using PileCounts = std::array<std::int32_t, kPiles>;
@@ -57,9 +54,5 @@ struct Board {
         return ones;
     }
 };
-
-// Game3 pyramid: rows 1..7 of piles 6..33. A pile of rows 1..6 is covered by the two piles below it.
-int pyramidRow(int pile);
-bool isPyramidUncovered(const Board& board, int pile);
 
 }  // namespace mukur3

@@ -6,12 +6,12 @@
 
 namespace mukur3 {
 
-void Engine::newGame() {
+void Engine::newGame(std::optional<std::uint32_t> deal) {
     host_.setPointer(layout.pointerHome);
     board.startTime = host_.timeOfDay();
     board.score = 0;
     showScore();
-    shuffleAndGather();
+    shuffleAndGather(deal);
     repaint();
     board.pileCount[kStock] = kDeckSize;
     int stockSlot = kDeckSize - 1;  // every card comes from the top of the stock
@@ -46,8 +46,10 @@ void Engine::clearBoard(bool draw) {
     }
 }
 
-void Engine::shuffleAndGather() {
-    random.seed(static_cast<std::uint32_t>(host_.calendarSeconds()));
+void Engine::shuffleAndGather(std::optional<std::uint32_t> deal) {
+    // A deal is numbered by the seed it is shuffled from: the calendar clock, or a number asked for.
+    dealNumber = deal.value_or(static_cast<std::uint32_t>(host_.calendarSeconds()));
+    random.seed(dealNumber);
     clearBoard(true);
     const Rect area = stockWasteArea();
     bool animate = settings.bAnime;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/board.h"
@@ -37,9 +38,11 @@ class Engine {
     Rect stockWasteArea() const;
 
     // New game and dealing.
-    void newGame();
+    // Deals anew: deal number `deal`, or a new one from the clock.
+    void newGame(std::optional<std::uint32_t> deal = std::nullopt);
+    std::uint32_t dealNumber = 0;  // the seed the current deal was shuffled from
     void clearBoard(bool draw);
-    void shuffleAndGather();
+    void shuffleAndGather(std::optional<std::uint32_t> deal = std::nullopt);
     void dealCard(int pile, int stockSlot, bool faceDown);
 
     // Moves.

@@ -24,7 +24,7 @@ std::string formatScore(std::int32_t score, std::string_view groupSeparator) {
 double scoreMultiplier(const Board& board, const Settings& settings) {
     // One unit is 0.864 s; the factor falls from 70.2 per level to a floor of 1 after about 4.3 min.
     const double t = elapsedDays(board.startTime, board.currentTime) * 100000;
-    double multiplier = (300 - t) * (settings.Level + 1) * 0.234;
+    double multiplier = (300 - t) * (settings.Level + 1.0) * 0.234;
     if (multiplier < 1.0) multiplier = 1.0;
     if (settings.drawsThree()) multiplier *= 3;
     return multiplier;

@@ -39,7 +39,42 @@ T fromFloat(double value) {
     }
 }
 
-// A format is kept in the one kind of place made for it, so the conversions below never narrow.
+// The number a text reads as by its format, before it is narrowed to its place.
+std::optional<double> numberOf(TextFormat format, std::string_view text) {
+    switch (format) {
+        case TextFormat::Byte:
+        case TextFormat::Integer:
+        case TextFormat::Boolean:
+            if (const auto value = parseInteger(text)) return *value;
+            return std::nullopt;
+        case TextFormat::Colour:
+            if (const auto colour = parseColour(text)) return *colour;
+            return std::nullopt;
+        case TextFormat::Float:
+            return parseFloat(text);
+    }
+    return std::nullopt;
+}
+
+// The number as its place keeps it: an 8-bit value its low byte, a boolean whether it is not 0.
+template <typename T>
+T narrowed(TextFormat format, double number) {
+    switch (format) {
+        case TextFormat::Byte:
+            return static_cast<T>(static_cast<std::int32_t>(number) & 0xFF);
+        case TextFormat::Integer:
+            return static_cast<T>(static_cast<std::int32_t>(number));
+        case TextFormat::Boolean:
+            return static_cast<T>(number != 0);
+        case TextFormat::Colour:
+            return static_cast<T>(static_cast<std::uint32_t>(number));
+        case TextFormat::Float:
+            return fromFloat<T>(number);
+    }
+    return T{};
+}
+
+// A format is kept in the one kind of place made for it, so the conversions above never narrow.
 constexpr bool formatFitsPlace(const StoredValue& v) {
     switch (v.format) {
         case TextFormat::Byte:
@@ -58,6 +93,25 @@ constexpr bool formatFitsPlace(const StoredValue& v) {
     return false;
 }
 static_assert(std::ranges::all_of(kStoredValues, formatFitsPlace));
+
+// A value in range is kept whole: an 8-bit value needs no low byte, a score no cut.
+constexpr bool rangeFitsPlace(const StoredValue& v) {
+    const Range r = v.range;
+    switch (v.format) {
+        case TextFormat::Byte:
+            return r.low >= 0 && r.high <= 255;
+        case TextFormat::Integer:
+        case TextFormat::Boolean:
+            return r.low >= kAnyInteger.low && r.high <= kAnyInteger.high;
+        case TextFormat::Colour:
+            return r.low >= kAnyColour.low && r.high <= kAnyColour.high;
+        case TextFormat::Float:
+            return std::holds_alternative<HighDateAt>(v.place) ||
+                   (r.low >= kAnyInteger.low && r.high <= kAnyInteger.high);
+    }
+    return false;
+}
+static_assert(std::ranges::all_of(kStoredValues, rangeFitsPlace));
 
 }  // namespace
 
@@ -78,7 +132,7 @@ std::string StoredValue::text(const StoredState& state) const {
                 case TextFormat::Integer:
                     return std::to_string(static_cast<std::int32_t>(value));
                 case TextFormat::Boolean:
-                    return value ? "1" : "0";
+                    return value != 0 ? "1" : "0";
                 case TextFormat::Colour:
                     return colourText(static_cast<std::uint32_t>(value));
                 case TextFormat::Float:
@@ -93,35 +147,36 @@ std::string StoredValue::defaultText() const {
     return text(StoredState{});
 }
 
+Reading StoredValue::load(StoredState& state, std::optional<std::string_view> text) const {
+    static const StoredState defaults;
+    return std::visit(
+        [&](auto where) {
+            auto& value = at(state, where);
+            using T = std::remove_reference_t<decltype(value)>;
+            value = at(defaults, where);
+            if (!text) return Reading::Missing;
+            const auto number = numberOf(format, *text);
+            if (!number) return Reading::Unreadable;
+            // An integer place keeps a float without its fraction: the range applies to that.
+            if (!range.holds(std::is_integral_v<T> ? std::trunc(*number) : *number))
+                return Reading::OutOfRange;
+            value = narrowed<T>(format, *number);
+            return Reading::Read;
+        },
+        place);
+}
+
 bool StoredValue::read(StoredState& state, std::optional<std::string_view> text) const {
     static const StoredState defaults;
     return std::visit(
         [&](auto where) {
             auto& value = at(state, where);
             using T = std::remove_reference_t<decltype(value)>;
-            const T defaultValue = at(defaults, where);
-            switch (format) {
-                case TextFormat::Byte:
-                    value = static_cast<T>(readInteger(text, static_cast<std::int32_t>(defaultValue)) & 0xFF);
-                    return true;
-                case TextFormat::Integer:
-                    value = static_cast<T>(readInteger(text, static_cast<std::int32_t>(defaultValue)));
-                    return true;
-                case TextFormat::Boolean:
-                    value = static_cast<T>(readBoolean(text, defaultValue != T{}));
-                    return true;
-                case TextFormat::Colour: {
-                    const auto colour = text ? parseColour(*text) : static_cast<std::uint32_t>(defaultValue);
-                    value = colour ? static_cast<T>(*colour) : defaultValue;
-                    return colour.has_value();
-                }
-                case TextFormat::Float: {
-                    const auto number = text ? parseFloat(*text) : static_cast<double>(defaultValue);
-                    value = number ? fromFloat<T>(*number) : defaultValue;
-                    return number.has_value();
-                }
-            }
-            return true;
+            value = at(defaults, where);
+            if (!text) return true;
+            const auto number = numberOf(format, *text);
+            if (number) value = narrowed<T>(format, *number);
+            return number.has_value();
         },
         place);
 }

@@ -67,6 +67,34 @@ struct HighDateAt {
     std::size_t index;
 };
 
+// What loading a value's stored text found.
+enum class Reading {
+    Read,        // the value is the text's
+    Missing,     // no text, as on a first run: the default
+    Unreadable,  // not a number of the value's format: the default
+    OutOfRange,  // a number outside the value's range: the default
+};
+
+// The numbers a stored value may take: an 8-bit value's before it keeps its low byte, a score's
+// once its fraction is dropped.
+struct Range {
+    double low;
+    double high;
+    constexpr bool holds(double number) const { return low <= number && number <= high; }
+};
+
+// Every 32-bit integer: a boolean is true for any but 0.
+inline constexpr Range kAnyInteger{-2147483648.0, 2147483647.0};
+// Every 32-bit value: the high byte 0x80 marks a system colour, else the low 24 bits are the colour.
+inline constexpr Range kAnyColour{0.0, 4294967295.0};
+// Far beyond any screen, and small enough that a corner plus a size cannot overflow.
+inline constexpr Range kWindowCorner{-100000.0, 100000.0};
+inline constexpr Range kWindowSize{0.0, 100000.0};
+// A score never falls below 0 (the score is kept within 0 and the 32-bit maximum).
+inline constexpr Range kScore{0.0, 2147483647.0};
+// The dates the high-score table can show: 1 January 0001 to 31 December 9999, 23:59:59.
+inline constexpr Range kScoreDate{-693593.0, 2958465.0 + 86399.0 / 86400.0};
+
 struct StoredValue {
     using Place = std::variant<std::uint8_t Settings::*, std::int32_t Settings::*, bool Settings::*,
                                std::uint32_t Settings::*, int WindowBounds::*, HighScoreAt, HighDateAt>;
@@ -74,55 +102,60 @@ struct StoredValue {
     std::string_view name;
     TextFormat format;
     Place place;
+    Range range;
 
     StoredIn home() const;
     std::string text(const StoredState& state) const;
     // The text of the value in a default-built StoredState.
     std::string defaultText() const;
-    // Sets the value from its stored text; missing text gives the default. An unreadable integer
-    // reads as the default too; an unreadable colour or float also gives the default, and false.
+    // Sets the value from its stored text as the store loads it: the default where the text is
+    // missing, unreadable or outside the range.
+    Reading load(StoredState& state, std::optional<std::string_view> text) const;
+    // Sets any readable value, in range or not (the driver tries the engine with those too); an
+    // 8-bit value keeps its low byte, a score is cut to 32 bits. Missing or unreadable text gives
+    // the default, and unreadable text false.
     bool read(StoredState& state, std::optional<std::string_view> text) const;
 };
 
-// In the order they are read, so that their error boxes come in this order.
+// In the order they are read, so that their problems are listed in this order.
 inline constexpr auto kStoredValues = std::to_array<StoredValue>({
-    {"GAME", TextFormat::Byte, &Settings::GAME},
-    {"MEKURI", TextFormat::Byte, &Settings::MEKURI},
-    {"POPUP", TextFormat::Byte, &Settings::POPUP},
-    {"SETCARD", TextFormat::Byte, &Settings::SETCARD},
-    {"YAMA", TextFormat::Byte, &Settings::YAMA},
-    {"Level", TextFormat::Integer, &Settings::Level},
-    {"bNoBack", TextFormat::Boolean, &Settings::bNoBack},
-    {"bAnime", TextFormat::Boolean, &Settings::bAnime},
-    {"bWave", TextFormat::Boolean, &Settings::bWave},
-    {"bMidi", TextFormat::Boolean, &Settings::bMidi},
-    {"bToolPanel", TextFormat::Boolean, &Settings::bToolPanel},
-    {"bStatusBar", TextFormat::Boolean, &Settings::bStatusBar},
-    {"BkColor", TextFormat::Colour, &Settings::BkColor},
-    {"X", TextFormat::Integer, &WindowBounds::x},
-    {"Y", TextFormat::Integer, &WindowBounds::y},
-    {"W", TextFormat::Integer, &WindowBounds::width},
-    {"H", TextFormat::Integer, &WindowBounds::height},
-    {"hiScore1", TextFormat::Float, HighScoreAt{0}},
-    {"hiDate1", TextFormat::Float, HighDateAt{0}},
-    {"hiScore2", TextFormat::Float, HighScoreAt{1}},
-    {"hiDate2", TextFormat::Float, HighDateAt{1}},
-    {"hiScore3", TextFormat::Float, HighScoreAt{2}},
-    {"hiDate3", TextFormat::Float, HighDateAt{2}},
-    {"hiScore4", TextFormat::Float, HighScoreAt{3}},
-    {"hiDate4", TextFormat::Float, HighDateAt{3}},
-    {"hiScore5", TextFormat::Float, HighScoreAt{4}},
-    {"hiDate5", TextFormat::Float, HighDateAt{4}},
-    {"hiScore6", TextFormat::Float, HighScoreAt{5}},
-    {"hiDate6", TextFormat::Float, HighDateAt{5}},
-    {"hiScore7", TextFormat::Float, HighScoreAt{6}},
-    {"hiDate7", TextFormat::Float, HighDateAt{6}},
-    {"hiScore8", TextFormat::Float, HighScoreAt{7}},
-    {"hiDate8", TextFormat::Float, HighDateAt{7}},
-    {"hiScore9", TextFormat::Float, HighScoreAt{8}},
-    {"hiDate9", TextFormat::Float, HighDateAt{8}},
-    {"hiScore10", TextFormat::Float, HighScoreAt{9}},
-    {"hiDate10", TextFormat::Float, HighDateAt{9}},
+    {"GAME", TextFormat::Byte, &Settings::GAME, {0, 2}},
+    {"MEKURI", TextFormat::Byte, &Settings::MEKURI, {0, 1}},
+    {"POPUP", TextFormat::Byte, &Settings::POPUP, {0, 2}},
+    {"SETCARD", TextFormat::Byte, &Settings::SETCARD, {0, 1}},
+    {"YAMA", TextFormat::Byte, &Settings::YAMA, {0, 5}},
+    {"Level", TextFormat::Integer, &Settings::Level, {0, 6}},
+    {"bNoBack", TextFormat::Boolean, &Settings::bNoBack, kAnyInteger},
+    {"bAnime", TextFormat::Boolean, &Settings::bAnime, kAnyInteger},
+    {"bWave", TextFormat::Boolean, &Settings::bWave, kAnyInteger},
+    {"bMidi", TextFormat::Boolean, &Settings::bMidi, kAnyInteger},
+    {"bToolPanel", TextFormat::Boolean, &Settings::bToolPanel, kAnyInteger},
+    {"bStatusBar", TextFormat::Boolean, &Settings::bStatusBar, kAnyInteger},
+    {"BkColor", TextFormat::Colour, &Settings::BkColor, kAnyColour},
+    {"X", TextFormat::Integer, &WindowBounds::x, kWindowCorner},
+    {"Y", TextFormat::Integer, &WindowBounds::y, kWindowCorner},
+    {"W", TextFormat::Integer, &WindowBounds::width, kWindowSize},
+    {"H", TextFormat::Integer, &WindowBounds::height, kWindowSize},
+    {"hiScore1", TextFormat::Float, HighScoreAt{0}, kScore},
+    {"hiDate1", TextFormat::Float, HighDateAt{0}, kScoreDate},
+    {"hiScore2", TextFormat::Float, HighScoreAt{1}, kScore},
+    {"hiDate2", TextFormat::Float, HighDateAt{1}, kScoreDate},
+    {"hiScore3", TextFormat::Float, HighScoreAt{2}, kScore},
+    {"hiDate3", TextFormat::Float, HighDateAt{2}, kScoreDate},
+    {"hiScore4", TextFormat::Float, HighScoreAt{3}, kScore},
+    {"hiDate4", TextFormat::Float, HighDateAt{3}, kScoreDate},
+    {"hiScore5", TextFormat::Float, HighScoreAt{4}, kScore},
+    {"hiDate5", TextFormat::Float, HighDateAt{4}, kScoreDate},
+    {"hiScore6", TextFormat::Float, HighScoreAt{5}, kScore},
+    {"hiDate6", TextFormat::Float, HighDateAt{5}, kScoreDate},
+    {"hiScore7", TextFormat::Float, HighScoreAt{6}, kScore},
+    {"hiDate7", TextFormat::Float, HighDateAt{6}, kScoreDate},
+    {"hiScore8", TextFormat::Float, HighScoreAt{7}, kScore},
+    {"hiDate8", TextFormat::Float, HighDateAt{7}, kScoreDate},
+    {"hiScore9", TextFormat::Float, HighScoreAt{8}, kScore},
+    {"hiDate9", TextFormat::Float, HighDateAt{8}, kScoreDate},
+    {"hiScore10", TextFormat::Float, HighScoreAt{9}, kScore},
+    {"hiDate10", TextFormat::Float, HighDateAt{9}, kScoreDate},
 });
 
 // The entry stored under `name`, or null.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <utility>
 
 namespace mukur3 {
@@ -99,15 +100,6 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     return value;
 }
 
-std::int32_t readInteger(std::optional<std::string_view> text, std::int32_t defaultValue) {
-    if (!text) return defaultValue;
-    return parseInteger(*text).value_or(defaultValue);
-}
-
-bool readBoolean(std::optional<std::string_view> text, bool defaultValue) {
-    return readInteger(text, defaultValue ? 1 : 0) != 0;
-}
-
 std::optional<std::uint32_t> parseColour(std::string_view text) {
     for (const NamedColour& c : kColourNames) {
         if (sameIgnoringCase(text, c.name)) return c.value;
@@ -145,24 +137,83 @@ std::string floatText(double value) {
     return text;
 }
 
-WindowBounds placeWindow(WindowBounds w, int screenWidth, int screenHeight) {
-    const bool fits = screenWidth >= w.x + w.width && screenHeight >= w.y + w.height;
-    if (w.x < 0 && w.y < 0 && !fits) return {10, 10, screenWidth - 20, screenHeight - 20};
-    if (w.width < 585 || w.height < 420 || !fits) {
-        return {(screenWidth - 585) / 2, (screenHeight - 420) / 2, 585, 420};
+WindowBounds placeWindow(WindowBounds w, int screenWidth, int screenHeight,
+                         std::span<const WindowBounds> freeAreas) {
+    // In 64 bits: stored values near the limits of int must not wrap round onto the screen.
+    using Wide = std::int64_t;
+    const bool fits = screenWidth >= Wide{w.x} + w.width && screenHeight >= Wide{w.y} + w.height;
+    const WindowBounds centred{(screenWidth - 585) / 2, (screenHeight - 420) / 2, 585, 420};
+    WindowBounds placed = w;
+    if (w.x < 0 && w.y < 0 && !fits) {
+        placed = {10, 10, screenWidth - 20, screenHeight - 20};
+    } else if (w.width < 585 || w.height < 420 || !fits) {
+        return centred;
     }
-    return w;
+    const bool reachable = std::ranges::any_of(freeAreas, [&placed](const WindowBounds& area) {
+        return placed.x >= area.x && placed.y >= area.y && placed.x < Wide{area.x} + area.width &&
+               placed.y < Wide{area.y} + area.height;
+    });
+    return reachable ? placed : centred;
 }
 
-void sortHighScores(HighScores& scores) {
-    for (std::size_t i = 0; i + 1 < scores.hiScore.size(); ++i) {
+namespace {
+
+// A selection sort: the first of equal greatest scores moves up, its date with it.
+void sortDescending(std::span<std::int32_t> scores, std::span<double> dates) {
+    for (std::size_t i = 0; i + 1 < scores.size(); ++i) {
         std::size_t best = i;
-        for (std::size_t j = i + 1; j < scores.hiScore.size(); ++j) {
-            if (scores.hiScore[j] > scores.hiScore[best]) best = j;
+        for (std::size_t j = i + 1; j < scores.size(); ++j) {
+            if (scores[j] > scores[best]) best = j;
         }
-        std::swap(scores.hiScore[i], scores.hiScore[best]);
-        std::swap(scores.hiDate[i], scores.hiDate[best]);
+        std::swap(scores[i], scores[best]);
+        std::swap(dates[i], dates[best]);
     }
+}
+
+}  // namespace
+
+void sortHighScores(HighScores& scores) {
+    sortDescending(scores.hiScore, scores.hiDate);
+}
+
+HighScores mergeHighScores(const HighScores& stored, const HighScores& kept) {
+    constexpr std::size_t places = HighScores{}.hiScore.size();
+    std::array<std::int32_t, 2 * places> scores{};
+    std::array<double, 2 * places> dates{};
+    std::size_t count = 0;
+    // A place of score 0 and no date is empty: any entry goes before it.
+    const auto empty = [](const HighScores& table, std::size_t i) {
+        return table.hiScore[i] == 0 && table.hiDate[i] == 0.0;
+    };
+    for (std::size_t s = 0; s < places; ++s) {
+        if (empty(stored, s)) continue;
+        scores[count] = stored.hiScore[s];
+        dates[count] = stored.hiDate[s];
+        ++count;
+    }
+    const std::size_t storedCount = count;
+    std::array<bool, places> matched{};
+    for (std::size_t k = 0; k < places; ++k) {
+        if (empty(kept, k)) continue;
+        // Dates are compared as they are written: a date read back keeps 15 digits only.
+        const std::string date = floatText(kept.hiDate[k]);
+        std::size_t s = 0;
+        while (s < storedCount && (matched[s] || scores[s] != kept.hiScore[k] || floatText(dates[s]) != date))
+            ++s;
+        if (s < storedCount) {
+            matched[s] = true;
+        } else {
+            scores[count] = kept.hiScore[k];
+            dates[count] = kept.hiDate[k];
+            ++count;
+        }
+    }
+    sortDescending(std::span(scores).first(count), std::span(dates).first(count));
+    HighScores merged;
+    const std::size_t taken = std::min(count, places);
+    std::copy_n(scores.begin(), taken, merged.hiScore.begin());
+    std::copy_n(dates.begin(), taken, merged.hiDate.begin());
+    return merged;
 }
 
 bool insertHighScore(HighScores& scores, std::int32_t score, double now) {

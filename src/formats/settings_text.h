@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,6 @@ namespace mukur3 {
 // An integer as the store writes it ("-12"), or "0x" and hexadecimal digits; leading blanks are
 // allowed. Anything else is not a number.
 std::optional<std::int32_t> parseInteger(std::string_view text);
-// A missing, empty or unreadable value gives the default.
-std::int32_t readInteger(std::optional<std::string_view> text, std::int32_t defaultValue);
-bool readBoolean(std::optional<std::string_view> text, bool defaultValue);
 
 // A colour 0x00BBGGRR by name ("clGreen", any case), or a number: decimal, or hexadecimal after
 // "$", "x" or "0x". The high byte 0x80 marks a system colour.
@@ -35,8 +33,11 @@ struct WindowBounds {
 };
 
 // Where the window opens: as stored when it fits; 10 px inside the screen when it was saved
-// maximised; else 585 × 420 centred.
-WindowBounds placeWindow(WindowBounds stored, int screenWidth, int screenHeight);
+// maximised; else 585 × 420 centred. Either of the first two only when its top-left corner, where
+// the title bar starts, lies in one of `freeAreas` (each screen less its panels), so that it can be
+// reached: a stored place on a monitor that is gone opens centred too.
+WindowBounds placeWindow(WindowBounds stored, int screenWidth, int screenHeight,
+                         std::span<const WindowBounds> freeAreas);
 
 // The ten-place table, place 1 first, always in descending order of score.
 struct HighScores {
@@ -46,6 +47,10 @@ struct HighScores {
 
 // A selection sort: the first of equal greatest scores moves up, its date with it.
 void sortHighScores(HighScores& scores);
+// The entries of both tables, each once (the same score and date in both is one entry), the top
+// ten in the order sortHighScores gives; among equal scores, `stored`'s come first. Empty places
+// (score and date 0) come last.
+HighScores mergeHighScores(const HighScores& stored, const HighScores& kept);
 // Enters `score` dated `now` below any equal scores; the entry in place 10 drops out. False when the
 // score is not higher than any place, so it is not entered.
 bool insertHighScore(HighScores& scores, std::int32_t score, double now);

@@ -1,6 +1,7 @@
 #include "shell/input_pump.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -40,7 +41,13 @@ std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-InputPump::InputPump(QWidget* view, QWidget* window) : QObject(view), view_(view), window_(window) {}
+InputPump::InputPump(QWidget* view, QWidget* window, Host& host)
+    : QObject(view), view_(view), window_(window), host_(host) {}
+
+void InputPump::setExit(QAction* item, QWidget* button) {
+    exitItem_ = item;
+    exitButton_ = button;
+}
 
 void InputPump::enter() {
     if (depth_++ == 0) QCoreApplication::instance()->installEventFilter(this);
@@ -50,10 +57,13 @@ void InputPump::leave() {
     if (--depth_ > 0) return;
     suspended_ = false;
     QCoreApplication::instance()->removeEventFilter(this);
-    // Keys pressed during an animation are handled after it ends; mouse messages are spent.
-    for (const Queued& q : queue_) {
-        if (!q.event.isMouse()) {
-            QCoreApplication::postEvent(window_, new QKeyEvent(QEvent::KeyPress, q.qtKey, q.modifiers));
+    // Keys pressed during an animation are handled after it ends; mouse messages are spent. A
+    // closing window handles nothing more.
+    if (!host_.stopRequested()) {
+        for (const Queued& q : queue_) {
+            if (!q.event.isMouse()) {
+                QCoreApplication::postEvent(window_, new QKeyEvent(QEvent::KeyPress, q.qtKey, q.modifiers));
+            }
         }
     }
     queue_.clear();
@@ -71,7 +81,25 @@ void InputPump::resume() {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+// The exit item's key, or a left press on its button.
+bool InputPump::asksToExit(const QEvent& event) const {
+    if (!exitItem_) return false;
+    if (event.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        return QKeySequence(key.keyCombination()) == exitItem_->shortcut();
+    }
+    if (event.type() != QEvent::MouseButtonPress || !exitButton_) return false;
+    // Under a drag's capture every press comes to the window: only one where the button shows counts.
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    return mouse.button() == Qt::LeftButton &&
+           QApplication::widgetAt(mouse.globalPosition().toPoint()) == exitButton_;
+}
+
 bool InputPump::eventFilter(QObject*, QEvent* event) {
+    if (asksToExit(*event)) {
+        exitItem_->trigger();
+        return true;
+    }
     switch (event->type()) {
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress:
@@ -131,6 +159,11 @@ std::optional<InputEvent> InputPump::pollInput(InputFilter filter) {
 InputEvent InputPump::waitInput(InputFilter filter) {
     const Scope scope(*this);
     for (;;) {
+        // A stopped loop looks no further than the stop: a move to where the pointer is wakes it.
+        if (host_.stopRequested()) {
+            const QPoint p = view_->mapFromGlobal(QCursor::pos());
+            return {InputEvent::Kind::MouseMove, MouseButton::Left, {p.x(), p.y()}};
+        }
         if (auto e = take(filter)) return *e;
         // Sleeps until something arrives: with a time limit processEvents would not wait at all.
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

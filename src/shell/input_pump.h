@@ -1,8 +1,10 @@
 // Takes input out of the queue for the engine's own loops (drags, deals, flights): while a loop
 // runs, an application-wide filter swallows mouse and key events into a small queue that the loop
-// reads, so nothing else acts on them; paint events go on as usual.
+// reads, so nothing else acts on them; paint events go on as usual. The window's exit still works
+// then: its key or a press on its button triggers it.
 #pragma once
 
+#include <QAction>
 #include <QObject>
 #include <QWidget>
 #include <deque>
@@ -17,8 +19,12 @@ std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 
 class InputPump : public QObject {
   public:
-    // `view` gives the table coordinates; keys left over when a loop ends go to `window`.
-    InputPump(QWidget* view, QWidget* window);
+    // `view` gives the table coordinates; keys left over when a loop ends go to `window`. Once
+    // `host` asks the loops to stop, waitInput returns at once and left-over keys are dropped.
+    InputPump(QWidget* view, QWidget* window, Host& host);
+
+    // The exit item and the toolbar button that triggers it, which act even while a loop runs.
+    void setExit(QAction* item, QWidget* button);
 
     // While an engine operation runs (RAII): input is taken into the queue.
     class Scope {
@@ -48,6 +54,8 @@ class InputPump : public QObject {
     std::optional<InputEvent> pollInput(InputFilter filter);
     InputEvent waitInput(InputFilter filter);
     bool active() const { return depth_ > 0 && !suspended_; }
+    // An engine operation runs, maybe with a modal dialog of its own.
+    bool running() const { return depth_ > 0; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +68,9 @@ class InputPump : public QObject {
     };
     QWidget* view_;
     QWidget* window_;
+    Host& host_;
+    QAction* exitItem_ = nullptr;
+    QWidget* exitButton_ = nullptr;
     std::deque<Queued> queue_;
     int depth_ = 0;
     bool suspended_ = false;
@@ -69,6 +80,7 @@ class InputPump : public QObject {
     void suspend();
     void resume();
     std::optional<InputEvent> take(InputFilter filter);
+    bool asksToExit(const QEvent& event) const;
 };
 
 }  // namespace mukur3

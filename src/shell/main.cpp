@@ -2,11 +2,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <csignal>
 
 #include "dialogs/logo.h"
 #include "shell/main_form.h"
+#include "shell/single_instance.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ void onTerminate(int) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // One game per settings file: a second start brings the first forward and ends.
+    mukur3::SingleInstance instance(
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").fileName());
+    if (const auto start = instance.start(); start != mukur3::SingleInstance::Start::First)
+        return start == mukur3::SingleInstance::Start::Raised ? 0 : 1;
     // The fonts the texts are drawn with, where the system does not have them.
     QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
     QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
@@ -45,6 +52,7 @@ int main(int argc, char** argv) {
             std::signal(signal, onTerminate);
     }
     form.show();
+    instance.serve(&form);
     logo->raise();  // over the window until the first tick of its timer
     return QApplication::exec();
 }

@@ -1,9 +1,11 @@
 #include "shell/main_form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
@@ -14,16 +16,30 @@
 #include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "dialogs/about_box.h"
 #include "dialogs/clear_sequence.h"
 #include "dialogs/hi_score.h"
 #include "dialogs/retry_dlg.h"
+#include "engine/progress.h"
 #include "engine/score.h"
 #include "formats/card_names.h"
 #include "shell/locale_text.h"
 
 namespace mukur3 {
+
+namespace {
+
+// A save that failed; the store hands the notice once a run for each reason. It may come while a
+// loop of the engine runs (a new high score): the box takes the input meanwhile.
+void tellSaveFailure(QWidget* window, InputPump& pump, const std::optional<QString>& notice) {
+    if (!notice) return;
+    const InputPump::Suspension suspension(pump);
+    QMessageBox::warning(window, QString::fromUtf8(kWindowTitle), *notice);
+}
+
+}  // namespace
 
 TMainForm::TMainForm() {
     clock_.start();
@@ -38,9 +54,10 @@ TMainForm::TMainForm() {
     layout->addWidget(ToolBar);
     layout->addWidget(View, 1);
     setCentralWidget(central);
-    pump_ = new InputPump(View, this);
+    pump_ = new InputPump(View, this, *this);
     buildMenu();
     buildToolBar();
+    pump_->setExit(MenuExit, BtnClose);
     buildStatusBar();
     applySizeLimits();
     // Coming back to the game shows the table again at once.
@@ -49,13 +66,33 @@ TMainForm::TMainForm() {
     });
 
     WindowBounds window;
-    const QStringList errors = store_.LoadSettings(settings_, engine_.highScores, window);
+    const QStringList problems = store_.LoadSettings(settings_, engine_.highScores, window);
     displayValues_ = readDisplayValues();
-    for (const QString& error : errors)
-        QMessageBox::critical(this, QString::fromUtf8(kWindowTitle), error);
+    if (!problems.isEmpty()) {
+        // One box for all, the game starting with the defaults in their places. A long list would
+        // not fit the screen: the rest is under the box's details.
+        constexpr qsizetype kShown = 10;
+        QMessageBox box(
+            QMessageBox::Warning, QString::fromUtf8(kWindowTitle),
+            QString::fromUtf8("設定ファイル %1 に次の問題がありました。その値には既定値を使います。\n\n%2")
+                .arg(store_.fileName(), problems.first(std::min(kShown, problems.size())).join('\n')),
+            QMessageBox::Ok, this);
+        if (problems.size() > kShown) {
+            box.setText(box.text() + QString::fromUtf8("\n…ほか %1 件").arg(problems.size() - kShown));
+            box.setDetailedText(problems.join('\n'));
+        }
+        box.exec();
+    }
+    std::vector<WindowBounds> freeAreas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        freeAreas.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const WindowBounds placed = placeWindow(window, screen.width(), screen.height());
-    setGeometry(placed.x, placed.y, placed.width, placed.height);
+    const WindowBounds placed = placeWindow(window, screen.width(), screen.height(), freeAreas);
+    // As the window is saved: X and Y are the frame's corner, W and H the inside.
+    move(placed.x, placed.y);
+    resize(placed.width, placed.height);
     FormCreate();
 }
 
@@ -135,14 +172,19 @@ void TMainForm::buildMenu() {
         for (QAction* a : kinds->actions())
             a->setChecked(a->data().toInt() == settings_.GAME);
         MenuUndo->setEnabled(engine_.board.undoAvailable);
+        // The current deal's number, to write down and play again.
+        MenuRestart->setText(QString::fromUtf8("このゲームをやり直す (No.%1)(&R)").arg(engine_.dealNumber));
+        MenuRestart->setEnabled(dealt_);
     });
     MenuGame->addSeparator();
     item(MenuGame, "カードを配る(&D)", Qt::Key_F2, [this] { MenuDealClick(); });
     MenuUndo = item(MenuGame, "元に戻す(&U)", Qt::Key_F5, [this] { MenuUndoClick(); });
+    MenuRestart = item(MenuGame, "このゲームをやり直す(&R)", {}, [this] { MenuRestartClick(); });
+    item(MenuGame, "ゲーム番号を指定(&N)...", {}, [this] { MenuDealNumberClick(); });
     MenuGame->addSeparator();
     item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [this] { MenuScoreClick(); });
     MenuGame->addSeparator();
-    item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
+    MenuExit = item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
     QMenu* KO1 = menuBar()->addMenu(QString::fromUtf8("オプション(&O)"));
     item(KO1, "遊び方の設定(&S)...", Qt::Key_F3, [this] { MenuOptionClick(); });
     QMenu* MenuView = menuBar()->addMenu(QString::fromUtf8("表示(&V)"));
@@ -150,11 +192,13 @@ void TMainForm::buildMenu() {
         settings_.bToolPanel = !settings_.bToolPanel;
         ToolBar->setVisible(settings_.bToolPanel);
         FormResize();
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     QAction* MenuSBar = item(MenuView, "ｽﾃｰﾀｽﾊﾞｰ(&S)", QKeySequence("Ctrl+S"), [this] {
         settings_.bStatusBar = !settings_.bStatusBar;
         statusBar()->setVisible(settings_.bStatusBar);
         FormResize();
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     MenuTBar->setCheckable(true);
     MenuSBar->setCheckable(true);
@@ -192,22 +236,25 @@ void TMainForm::buildToolBar() {
     connect(AnimBtn, &QToolButton::clicked, this, [this] {
         settings_.bAnime = !settings_.bAnime;
         AnimBtn->setChecked(settings_.bAnime);
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     Deal3Btn = button("Deal3", 258, "三枚ずつめくる", true);
     connect(Deal3Btn, &QToolButton::clicked, this, [this] {
         run([&] { engine_.toggleDrawThree(); });
         Deal3Btn->setChecked(settings_.drawsThree());
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     SoundBtn = button("Sound", 322, nullptr, true);
     connect(SoundBtn, &QToolButton::clicked, this, [this] {
         settings_.bWave = !settings_.bWave;
         SoundBtn->setChecked(settings_.bWave);
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
     ClearBtn = button("Clear", 398, "<<< クリア  >>>", false);
     ClearBtn->hide();  // developer mode only
     connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
     BtnClose = button("Close", 0, "むくる３の終了(&X)", false);
-    connect(BtnClose, &QToolButton::clicked, this, [this] { close(); });
+    connect(BtnClose, &QToolButton::clicked, MenuExit, &QAction::trigger);
     UndoBtn->setEnabled(false);
     // The toggles show their state in their pictures as well as pressed.
     for (auto [b, name] : {std::pair{AnimBtn, "anim"}, {Deal3Btn, "deal3"}, {SoundBtn, "sound"}}) {
@@ -287,8 +334,58 @@ void TMainForm::run(Operation&& operation) {
         const InputPump::Scope scope(*pump_);
         operation();
     }
+    if (stopping_) {
+        close();
+        return;
+    }
     // A resize while the loop ran could not repaint: the table's new parts would stay blank.
     if (resizedInLoop_) FormResize();
+    noticeNoMovesLeft();
+}
+
+void TMainForm::noticeNoMovesLeft() {
+    const Board& board = engine_.board;
+    dealt_ = dealt_ || board.totalCards() == kDeckSize;
+    if (board.totalCards() != kDeckSize || engine_.kind().isCleared(board)) return;
+    if (canProgress(board, settings_)) {
+        stuckNoticed_ = false;
+        return;
+    }
+    if (stuckNoticed_) return;  // once for a stuck position, not after every turn of the stock
+    stuckNoticed_ = true;
+    const QString notice = QString::fromUtf8("これ以上進める手がありません");
+    statusBar()->clearMessage();
+    statusPanels_[0]->setText(notice);
+    QMessageBox box(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
+    QPushButton* undo = box.addButton(QString::fromUtf8("元に戻す(&U)"), QMessageBox::AcceptRole);
+    undo->setEnabled(board.undoAvailable);
+    QPushButton* deal = box.addButton(QString::fromUtf8("カードを配る(&D)"), QMessageBox::AcceptRole);
+    box.addButton(QString::fromUtf8("閉じる"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == undo) {
+        MenuUndoClick();
+    } else if (box.clickedButton() == deal) {
+        MenuDealClick();
+    }
+}
+
+void TMainForm::MenuRestartClick() {
+    run([&] { engine_.newGame(engine_.dealNumber); });
+}
+
+void TMainForm::MenuDealNumberClick() {
+    if (pump_->active()) return;
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, windowTitle(), QString::fromUtf8("ゲーム番号:"),
+                                               QLineEdit::Normal, QString::number(engine_.dealNumber), &ok);
+    if (!ok) return;
+    const std::uint32_t number = text.trimmed().toUInt(&ok);
+    if (!ok) {
+        QMessageBox::warning(this, windowTitle(),
+                             QString::fromUtf8("ゲーム番号は 0 から 4294967295 までの数です"));
+        return;
+    }
+    run([&] { engine_.newGame(number); });
 }
 
 void TMainForm::MenuDealClick() {
@@ -305,12 +402,14 @@ void TMainForm::selectGame(int kind) {
         UpdateCaption();
         engine_.newGame();
     });
+    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
 }
 
 void TMainForm::MenuScoreClick() {
     if (pump_->active()) return;
     THiScore dialog(
-        engine_.highScores, [this] { store_.saveHighScores(engine_.highScores); }, this);
+        engine_.highScores,
+        [this] { tellSaveFailure(this, *pump_, store_.replaceHighScores(engine_.highScores)); }, this);
     dialog.exec();
 }
 
@@ -318,6 +417,7 @@ void TMainForm::MenuOptionClick() {
     if (pump_->active()) return;
     TOptionDlg dialog(settings_, session_, store_.developerCode(), this);
     if (dialog.exec() != QDialog::Accepted) return;
+    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     popups_->developerMode = !session_.developerLock;
     popups_->SetupPopups();
     UpdateCaption();
@@ -360,8 +460,22 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // An engine loop cannot be left from here: it is told to stop, and run() closes the window
+    // once it has returned.
+    if (pump_->running()) {
+        stopping_ = true;
+        event->ignore();
+        // The play-again question goes as if answered No.
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        QAbstractEventDispatcher::instance()->wakeUp();  // a waiting loop looks at the stop
+        return;
+    }
     const QRect frame = frameGeometry();
-    store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()});
+    // No box here: it would hold up a session that ends. What the player changed was told of when
+    // it was saved; what is new at exit is the window's place.
+    if (const auto notice =
+            store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()}))
+        qWarning("%s", qUtf8Printable(*notice));
     event->accept();
 }
 
@@ -513,7 +627,7 @@ void TMainForm::playFinale(int finale) {
 }
 
 void TMainForm::highScoresChanged() {
-    store_.saveHighScores(engine_.highScores);
+    tellSaveFailure(this, *pump_, store_.saveHighScores(engine_.highScores));
 }
 
 double TMainForm::localDateTime() {

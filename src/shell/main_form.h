@@ -99,6 +99,10 @@ class TMainForm : public QMainWindow, public Host {
     DisplayValues displayValues_;
 
     QAction* MenuUndo = nullptr;
+    QAction* MenuRestart = nullptr;
+    bool dealt_ = false;         // a deal has been made this run
+    bool stuckNoticed_ = false;  // the no-moves notice was shown for the stuck position
+    QAction* MenuExit = nullptr;
     QToolButton* UndoBtn = nullptr;
     QToolButton* AnimBtn = nullptr;
     QToolButton* Deal3Btn = nullptr;
@@ -120,13 +124,19 @@ class TMainForm : public QMainWindow, public Host {
     void UpdateCaption();
     void MenuDealClick();
     void MenuUndoClick();
+    void MenuRestartClick();
+    void MenuDealNumberClick();
+    // After a move: tells the player, once, when nothing more can be done but turning the stock
+    // and moving cards to and fro, and offers to take a move back or deal anew.
+    void noticeNoMovesLeft();
     void MenuIndexClick();
     void MenuScoreClick();
     void MenuOptionClick();
     void MenuAboutClick();
     void ClearBtnClick();
     void selectGame(int kind);
-    // Runs an engine operation with the input pump taking the queue.
+    // Runs an engine operation with the input pump taking the queue; closes the window after it
+    // when a close came while it ran.
     template <typename Operation>
     void run(Operation&& operation);
 };

@@ -2,36 +2,129 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QVariant>
-#include <optional>
+#include <algorithm>
+#include <memory>
 
 namespace mukur3 {
 
 namespace {
 
-// A value's text: a hand-edited "1,2,3" comes back as a list and is joined again. Any other kind of
-// value is the wrong type.
-std::optional<std::string> readText(QSettings& store, const QString& name, QStringList& errors) {
-    const QVariant value = store.value(name);
-    if (!value.isValid()) return std::nullopt;
-    if (value.typeId() == QMetaType::QString) return value.toString().toStdString();
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',').toStdString();
-    errors << QString::fromUtf8("'%1' のﾃﾞｰﾀ型が不正です").arg(name);
-    return std::nullopt;
-}
-
-std::optional<std::string_view> view(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    return std::string_view(*text);
+std::unique_ptr<QSettings> openStore() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
 }
 
 QString keyOf(const StoredValue& value) {
     return QString::fromUtf8(value.name);
 }
 
-void write(QSettings& store, const StoredValue& value, const StoredState& state) {
-    store.setValue(keyOf(value), QString::fromStdString(value.text(state)));
+// A value as QSettings gives it back: a hand-edited "1,2,3" comes back as a list and is joined
+// again. Any other kind of value is of the wrong type.
+struct StoredText {
+    std::optional<QString> text;
+    bool wrongType = false;
+};
+
+StoredText readText(const QSettings& store, const QString& key) {
+    const QVariant value = store.value(key);
+    if (!value.isValid()) return {};
+    if (value.typeId() == QMetaType::QString) return {value.toString()};
+    if (value.typeId() == QMetaType::QStringList) return {value.toStringList().join(',')};
+    return {std::nullopt, true};
+}
+
+// Loads the value from the store; what it found.
+Reading load(const QSettings& store, const StoredValue& value, StoredState& state, StoredText& stored) {
+    stored = readText(store, keyOf(value));
+    if (!stored.text) {
+        value.load(state, std::nullopt);
+        return stored.wrongType ? Reading::Unreadable : Reading::Missing;
+    }
+    return value.load(state, stored.text->toStdString());
+}
+
+// At most 32 characters of `text`, control and unprintable characters escaped, "…" where cut: a
+// line of the error box stays short whatever the file holds.
+QString excerpt(const QString& text) {
+    constexpr qsizetype kMost = 32;
+    QString shown;
+    // Each character shows as one at least, so kMost + 1 of them are always enough.
+    for (const char32_t c : QStringView(text).left(kMost + 1).toUcs4()) {
+        QString piece;
+        switch (c) {
+            case U'\\':
+                piece = QStringLiteral("\\\\");
+                break;
+            case U'\n':
+                piece = QStringLiteral("\\n");
+                break;
+            case U'\r':
+                piece = QStringLiteral("\\r");
+                break;
+            case U'\t':
+                piece = QStringLiteral("\\t");
+                break;
+            default:
+                if (QChar::isPrint(c)) {
+                    piece = QString::fromUcs4(&c, 1);
+                } else {
+                    piece = c <= 0xFF
+                                ? QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QChar(u'0'))
+                                : QStringLiteral("\\u{%1}").arg(static_cast<uint>(c), 4, 16, QChar(u'0'));
+                }
+        }
+        if (shown.size() + piece.size() > kMost) return shown + QChar(u'…');
+        shown += piece;
+    }
+    return shown;
+}
+
+// One line of the error box: the store's own message for the value, its name and its default.
+QString problemLine(const StoredValue& value, Reading reading, const StoredText& stored) {
+    QString heading;
+    if (stored.wrongType) {
+        heading = QString::fromUtf8("'%1' のﾃﾞｰﾀ型が不正です").arg(keyOf(value));
+    } else if (reading == Reading::OutOfRange) {
+        heading = QString::fromUtf8("'%1' は %2～%3 の範囲外です")
+                      .arg(excerpt(*stored.text), QString::fromStdString(floatText(value.range.low)),
+                           QString::fromStdString(floatText(value.range.high)));
+    } else if (value.format == TextFormat::Float) {
+        heading = QString::fromUtf8("'%1' は浮動小数点ではありません").arg(excerpt(*stored.text));
+    } else {
+        heading = QString::fromUtf8("'%1' は整数ではありません").arg(excerpt(*stored.text));
+    }
+    return QString::fromUtf8("%1: %2（既定値 %3）")
+        .arg(keyOf(value), heading, QString::fromStdString(value.defaultText()));
+}
+
+// Why the file cannot be written now, or nothing when it can. QSettings writes a new file beside
+// the old one and renames it over it: the folder must exist and take a file, with room for the
+// values, and the old file must be writable (QSettings refuses a read-only one).
+std::optional<QString> whyNotWritable(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    if (!QDir().mkpath(folder)) return QString::fromUtf8("フォルダー %1 を作れません").arg(folder);
+    if (file.exists()) {
+        QFile old(path);
+        if (!old.open(QIODevice::ReadWrite))
+            return QString::fromUtf8("ファイルに書き込めません（%1）").arg(old.errorString());
+    }
+    QTemporaryFile probe(path + ".XXXXXX");
+    if (!probe.open()) {
+        return QString::fromUtf8("フォルダー %1 に書き込めません（%2）").arg(folder, probe.errorString());
+    }
+    const QByteArray room(std::max<qint64>(file.size(), 0) + 4096, ' ');
+    if (probe.write(room) != room.size() || !probe.flush()) {
+        return QString::fromUtf8("書き込めません（%1）").arg(probe.errorString());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -46,46 +139,129 @@ DisplayValues readDisplayValues() {
     return values;
 }
 
-SettingsStore::SettingsStore() : store_(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3") {}
+SettingsStore::SettingsStore() : fileName_(openStore()->fileName()) {}
 
 QStringList SettingsStore::LoadSettings(Settings& settings, HighScores& scores, WindowBounds& window) {
-    QStringList errors;
+    QStringList problems;
+    const auto store = openStore();
     StoredState state;
     for (const StoredValue& value : kStoredValues) {
-        const auto text = readText(store_, keyOf(value), errors);
-        if (value.read(state, view(text))) continue;
-        const char* message = value.format == TextFormat::Float ? "'%1' は浮動小数点ではありません"
-                                                                : "'%1' は整数ではありません";
-        errors << QString::fromUtf8(message).arg(QString::fromStdString(*text));
+        StoredText stored;
+        const Reading reading = load(*store, value, state, stored);
+        if (reading == Reading::Unreadable || reading == Reading::OutOfRange)
+            problems << problemLine(value, reading, stored);
+    }
+    switch (store->status()) {
+        case QSettings::NoError:
+            break;
+        case QSettings::AccessError: {
+            QFile file(fileName_);
+            file.open(QIODevice::ReadOnly);
+            problems.prepend(QString::fromUtf8("設定ファイルを読めません（%1）。すべて既定値で始めます")
+                                 .arg(file.errorString()));
+            break;
+        }
+        case QSettings::FormatError:
+            problems.prepend(QString::fromUtf8("設定ファイルに読めない行があります。読めた値だけを使います"));
+            break;
     }
     sortHighScores(state.scores);
     settings = state.settings;
     scores = state.scores;
     window = state.window;
-    return errors;
+    return problems;
 }
 
-void SettingsStore::SaveSettings(const Settings& settings, const HighScores& scores,
-                                 const WindowBounds& window) {
-    const StoredState state{settings, window, scores};
-    for (const StoredValue& value : kStoredValues)
-        write(store_, value, state);
-    store_.sync();
+namespace {
+
+constexpr std::size_t bit(StoredIn home) {
+    return static_cast<std::size_t>(home);
 }
 
-void SettingsStore::saveHighScores(const HighScores& scores) {
-    StoredState state;
-    state.scores = scores;
-    for (const StoredValue& value : kStoredValues) {
-        if (value.home() == StoredIn::HighScores) write(store_, value, state);
+}  // namespace
+
+std::optional<QString> SettingsStore::save(const char* what, StoredState& state, Homes homes, Merge merge) {
+    // What an earlier save could not write goes with this one.
+    if (unsaved_[bit(StoredIn::Settings)] && !homes[bit(StoredIn::Settings)])
+        state.settings = unsavedState_.settings;
+    if (unsaved_[bit(StoredIn::Window)] && !homes[bit(StoredIn::Window)]) state.window = unsavedState_.window;
+    if (unsaved_[bit(StoredIn::HighScores)] && !homes[bit(StoredIn::HighScores)]) {
+        state.scores = unsavedState_.scores;
+        merge = unsavedMerge_;
     }
-    store_.sync();
+    homes |= unsaved_;
+    const auto failed = [&](const QString& why) {
+        unsaved_ = homes;
+        unsavedState_ = state;
+        unsavedMerge_ = merge;
+        return tell(what, why);
+    };
+    // Checked first: a write that QSettings fails stays pending in its cache, to be written stale by
+    // a later one.
+    if (const auto why = whyNotWritable(fileName_)) return failed(*why);
+    const bool withScores = homes[bit(StoredIn::HighScores)];
+    // Two games saving scores at once take turns: neither writes a table read before the other's
+    // save. QSettings keeps its own lock only while it writes.
+    QLockFile turn(fileName_ + ".scores.lock");
+    if (withScores) turn.tryLock(5000);  // a game that hangs with it does not stop the save
+    const auto store = openStore();      // read afresh, with what other games wrote
+    if (withScores && merge == Merge::Yes) {
+        StoredState stored;
+        for (const StoredValue& value : kStoredValues) {
+            StoredText ignored;
+            if (value.home() == StoredIn::HighScores) load(*store, value, stored, ignored);
+        }
+        state.scores = mergeHighScores(stored.scores, state.scores);
+    }
+    for (const StoredValue& value : kStoredValues) {
+        if (homes[bit(value.home())])
+            store->setValue(keyOf(value), QString::fromStdString(value.text(state)));
+    }
+    store->sync();
+    if (store->status() != QSettings::NoError)
+        return failed(whyNotWritable(fileName_).value_or(QString::fromUtf8("書き込みに失敗しました")));
+    unsaved_.reset();
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsStore::tell(const char* what, const QString& why) {
+    if (toldReasons_.contains(why)) return std::nullopt;
+    toldReasons_.insert(why);
+    return QString::fromUtf8(
+               "%1を保存できませんでした。\n\nファイル: %2\n理由: %3\n\n"
+               "値はこのまま覚えておき、次に保存するときにもう一度書き込みます。")
+        .arg(QString::fromUtf8(what), fileName_, why);
+}
+
+std::optional<QString> SettingsStore::SaveSettings(const Settings& settings, HighScores& scores,
+                                                   const WindowBounds& window) {
+    StoredState state{settings, window, scores};
+    const auto notice = save("設定とハイスコア", state, Homes().set(), Merge::Yes);
+    scores = state.scores;
+    return notice;
+}
+
+std::optional<QString> SettingsStore::saveOptions(const Settings& settings) {
+    StoredState state{settings, {}, {}};
+    return save("設定", state, Homes().set(bit(StoredIn::Settings)), Merge::No);
+}
+
+std::optional<QString> SettingsStore::saveHighScores(HighScores& scores) {
+    StoredState state{{}, {}, scores};
+    const auto notice = save("ハイスコア", state, Homes().set(bit(StoredIn::HighScores)), Merge::Yes);
+    scores = state.scores;
+    return notice;
+}
+
+std::optional<QString> SettingsStore::replaceHighScores(const HighScores& scores) {
+    StoredState state{{}, {}, scores};
+    return save("ハイスコア", state, Homes().set(bit(StoredIn::HighScores)), Merge::No);
 }
 
 QString SettingsStore::developerCode() {
-    QStringList ignored;  // a value of the wrong type leaves the default in force
-    const auto code = readText(store_, "DevCode", ignored);
-    return code ? QString::fromStdString(*code) : QStringLiteral("HOTARUBI");
+    // A value of the wrong type leaves the default in force.
+    const auto code = readText(*openStore(), QStringLiteral("DevCode")).text;
+    return code.value_or(QStringLiteral("HOTARUBI"));
 }
 
 }  // namespace mukur3

@@ -1,10 +1,13 @@
 // The settings, the window placement and the high scores, kept between runs in the user's settings
-// store (Tavik/Mukur3) as text values: read once at start, written once at exit.
+// store (Tavik/Mukur3) as text values: read at start, the settings and the high scores written as
+// soon as they change, everything again at exit.
 #pragma once
 
-#include <QSettings>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <bitset>
+#include <optional>
 
 #include "engine/settings.h"
 #include "formats/settings_text.h"
@@ -18,23 +21,49 @@ struct DisplayValues {
 };
 DisplayValues readDisplayValues();  // the account's full name (or login) and the system's name
 
+// Each load and save opens the store afresh: QSettings keeps the first error it met for good, and
+// another game may have written meanwhile. A save that fails returns the notice for the player, the first
+// time only for each reason in a run; the values stay in memory and the next save writes them again.
 class SettingsStore {
   public:
     SettingsStore();
 
-    // Fills every value, the default where one is missing or unreadable, and sorts the high scores.
-    // An unreadable value does not stop the start: its error text is returned for the error box.
+    // The file the values live in.
+    const QString& fileName() const { return fileName_; }
+
+    // Fills every value, the default where one is missing, unreadable or out of its range, and
+    // sorts the high scores. Nothing stops the start: every problem comes back as one line, the
+    // file's first, then the values' in the order of kStoredValues.
     QStringList LoadSettings(Settings& settings, HighScores& scores, WindowBounds& window);
-    // Writes every value of kStoredValues.
-    void SaveSettings(const Settings& settings, const HighScores& scores, const WindowBounds& window);
-    // The 20 high-score values alone, as soon as the table changes.
-    void saveHighScores(const HighScores& scores);
+    // Every value of kStoredValues, the high scores merged as saveHighScores does.
+    std::optional<QString> SaveSettings(const Settings& settings, HighScores& scores,
+                                        const WindowBounds& window);
+    // The settings alone, as soon as the options dialog or a toggle changes them.
+    std::optional<QString> saveOptions(const Settings& settings);
+    // The high scores, merged first with the table stored now (by another running game, say): an
+    // entry of either is kept, the same score and date being one entry. `scores` becomes the
+    // merged table.
+    std::optional<QString> saveHighScores(HighScores& scores);
+    // The table as it is, without a merge: the high-score dialog's Clear.
+    std::optional<QString> replaceHighScores(const HighScores& scores);
     // The code that turns developer mode on in the options dialog: "DevCode", which the program
     // never writes, else a default. Never shown or logged.
     QString developerCode();
 
   private:
-    QSettings store_;
+    using Homes = std::bitset<3>;  // by StoredIn
+    enum class Merge { No, Yes };
+    // Writes the values of `state` that live in `homes`, and those a failed save left; the high
+    // scores merged first when `merge` says so, into `state` too.
+    std::optional<QString> save(const char* what, StoredState& state, Homes homes, Merge merge);
+    std::optional<QString> tell(const char* what, const QString& why);
+
+    QString fileName_;
+    QSet<QString> toldReasons_;
+    // What failed saves could not write, for the next save to write.
+    Homes unsaved_;
+    StoredState unsavedState_;
+    Merge unsavedMerge_ = Merge::Yes;
 };
 
 }  // namespace mukur3

@@ -67,7 +67,8 @@ void CardPopups::ShowPopup(int pile, Point at) {
     const Board& board = engine_.board;
     const int n = board.count(pile);
     if (n < 1 || n > 48) return;
-    setStatusText_(QString("%1mai%2top%3pos").arg(n).arg(n - 1).arg(pile));
+    // The pile's count, top slot and number: for the developer only.
+    if (developerMode) setStatusText_(QString("%1mai%2top%3pos").arg(n).arg(n - 1).arg(pile));
     const Card b = board.top(pile);
     if (!developerMode && !isFaceUp(b)) return;
     const int k = cardInMonth(b);

@@ -171,6 +171,44 @@ TEST_F(FinaleTest, TheBurstCannotBeBrokenAndLeavesTheQueueAlone) {
     EXPECT_EQ(host.queuedInput(), 1u);
 }
 
+// A closing window ends a finale where it is: no bonus after the stop, no time on the clock, and
+// no frame but those that land the card in flight (the tumbling card shows the hops it has left).
+TEST_F(FinaleTest, AStopEndsEachFinaleAtOnceWithNoMoreBonus) {
+    for (const int finale : {0, 1, 3, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << "finale " << finale);
+        setTable(585, 400);
+        host.stopping = false;
+        std::int32_t scoreAtStop = -1;
+        std::uint32_t ticksAtStop = 0;
+        int framesAfter = 0;
+        stage.present = [&](const QRect&) {
+            if (host.stopping) {
+                ++framesAfter;
+            } else if (engine.board.score >= 300) {  // the third month has begun
+                host.stopping = true;
+                scoreAtStop = engine.board.score;
+                ticksAtStop = host.tickCount();
+            }
+        };
+        play(finale, 585, 400);
+        EXPECT_GE(scoreAtStop, 300);
+        EXPECT_EQ(engine.board.score, scoreAtStop);
+        EXPECT_EQ(host.tickCount(), ticksAtStop);
+        EXPECT_LE(framesAfter, 10);
+        EXPECT_FALSE(host.captured);
+    }
+    // Stopped before it begins, none plays, not even the burst that nothing else breaks.
+    for (int finale = 0; finale < 6; ++finale) {
+        setTable(585, 400);
+        presents = 0;
+        stage.present = [this](const QRect&) { ++presents; };
+        host.stopping = true;
+        play(finale, 585, 400);
+        EXPECT_EQ(engine.board.score, 0) << "finale " << finale;
+        EXPECT_EQ(presents, 0) << "finale " << finale;
+    }
+}
+
 TEST_F(FinaleTest, TheBilliardsEndWithTheFourDecemberCardsInTheirSlots) {
     setTable(600, 480);
     play(5, 600, 480);

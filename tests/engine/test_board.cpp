@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
+#include "engine/kinds/kind.h"
 #include "engine/random.h"
 #include "formats/card_names.h"
 

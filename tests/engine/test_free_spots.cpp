@@ -24,7 +24,7 @@ constexpr SpotRule kSpotRules[] = {
 // One character per board: the empty table, then a single card on each pyramid pile in turn.
 // 'o' open, 'x' cleared but occupied, '.' shut; '!' open without being cleared never holds.
 constexpr char kOpen = 'o', kOccupied = 'x', kShut = '.', kOpenNotCleared = '!';
-constexpr int kNoPile = kFirstTableau - 1;
+constexpr int kNoPile = kPyramidApex - 1;
 
 std::string seen(int level, int spot) {
     std::string marks;
@@ -55,7 +55,7 @@ TEST(FreeSpots, OpenByLevelOnceTheRowsAboveAreEmpty) {
         for (int level = 0; level <= 6; ++level) {
             EXPECT_EQ(seen(level, rule.spot), expected(rule, level))
                 << "spot " << rule.spot << " at level " << level << "; boards: empty, then a card on piles "
-                << kFirstTableau << ".." << kLastPyramid;
+                << kPyramidApex << ".." << kLastPyramid;
         }
     }
 }

@@ -30,7 +30,23 @@ ODD_VIEWS = [(0, 0), (100, 50), (300, 200), (401, 201), (552, 406), (1200, 900),
 
 BAD_COMMANDS = ["frobnicate", "press 1", "key Foo", "set Nope 1", "view a b", "input key",
                 "input wiggle 1 2", "mouse middle 1 2", "daytime x", "rect 1 2", "drop 1 2 3",
-                "rect 0 48 0", "seed -1", "drop 256 0 0 1 1", "extent 34"]
+                "rect 0 48 0", "seed -1", "drop 256 0 0 1 1", "extent 34",
+                # times that are not a finite fraction of a day; coordinates and views past the bounds
+                # that keep the geometry inside 32 bits; signs, digits and words the grammar lacks
+                "daytime nan", "daytime inf", "daytime -inf", "daytime 1", "daytime -0.25",
+                "daytime 1e-400", "daytime +0.5", "daytime 0.5 1", "view 100001 400", "view 600 -1",
+                "view 2147483647 2147483647", "pointer 1000001 0", "pointer 0 -1000001",
+                "input move 2147483647 0", "input down 0 -2147483648", "input up 1000001 1",
+                "press 6 -1000001 0", "mouse left 0 1000001", "dblclick 2147483647 2147483647",
+                "drop 0 -1000001 0 5 5", "drop 0 0 0 0 1000001", "clock 4611686018427387904",
+                "kind --1", "points +-5", "kind 0x-1", "seed 0x", "points 1_000", "set Level 1 2",
+                "seed 1 2", "clock 1 2", "kind 1 2"]
+
+# the last values inside those bounds
+EDGE_COMMANDS = ["daytime 0", "daytime -0", "daytime 0.9999999999999999", "daytime 5e-324",
+                 "view 100000 100000", "pointer 1000000 -1000000", "input move -1000000 1000000",
+                 "drop 0 -1000000 -1000000 1000000 1000000", "clock -4611686018427387904",
+                 "clock 4611686018427387903", "points -0x7fffffff", "kind +2"]
 
 NUDGE_KEYS = {(-1, 0): ["Left", "Num4"], (1, 0): ["Right", "Num6"],
               (0, -1): ["Up", "Num8"], (0, 1): ["Down", "Num2"]}
@@ -465,8 +481,10 @@ class ScriptBuilder:
             self.emit("rand")
         elif what < 0.6:
             self.emit("seed %d" % r.randrange(2 ** 32))
-        elif what < 0.7:
+        elif what < 0.67:
             self.emit(r.choice(BAD_COMMANDS))
+        elif what < 0.7:
+            self.emit(r.choice(EDGE_COMMANDS))
         elif what < 0.85:
             # a press that misses every card, or lands on the stock or an empty spot
             self.emit("mouse left %d %d" % (r.randint(0, 900), r.randint(0, 700)))
@@ -681,6 +699,15 @@ def main(argv=None):
             if name.endswith(".sim"):
                 with open(os.path.join(folder, name)) as f:
                     openings.append(f.read().splitlines())
+
+    # every refused and every edge line once, whatever the random scripts draw
+    fixed = ["view 600 400", "clock 5", "newgame"]
+    for line in BAD_COMMANDS + EDGE_COMMANDS:
+        fixed += [line, "state", "layout"]
+    diff = compare(args.sim, fixed, *model_answers(fixed))
+    if diff is not None:
+        report(args.sim, 0, fixed, diff)
+        return 1
 
     failures = 0
     seen = set()

@@ -8,6 +8,7 @@ pauses are not modelled; waits cost nothing and read no clock.
 """
 
 import json
+import re
 import sys
 from collections import deque
 
@@ -994,25 +995,45 @@ class Model:
 
 
 INT32 = (-2 ** 31, 2 ** 31 - 1)
+# the driver's bounds, which keep every sum of its geometry inside 32 bits
+COORDINATE = (-1_000_000, 1_000_000)
+VIEW_SIZE = (0, 100_000)
+# the driver reads its clock in seconds up to half the 64-bit range
+CLOCK = (-2 ** 62, 2 ** 62 - 1)
+
+# an optional sign, then decimal digits or 0x and hexadecimal digits (Python's int() would also
+# take underscores, other scripts' digits and whitespace)
+INTEGER = re.compile(r"[+-]?(?:0[xX][0-9a-fA-F]+|[0-9]+)")
+# from_chars' decimal form: a minus sign at most, digits with at most one point, an exponent
+REAL = re.compile(r"-?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?")
 
 
 def parse_int(s, lo=INT32[0], hi=INT32[1], what="value"):
-    try:
-        v = int(s, 0) if s.lstrip("+-").lower().startswith("0x") else int(s, 10)
-    except ValueError:
-        raise CommandError("bad %s: %s" % (what, s)) from None
+    if not INTEGER.fullmatch(s):
+        raise CommandError("bad %s: %s" % (what, s))
+    digits = s.lstrip("+-")
+    v = int(digits[2:], 16) if digits[:2] in ("0x", "0X") else int(digits, 10)
+    if s.startswith("-"):
+        v = -v
     if not lo <= v <= hi:
         raise CommandError("%s out of range: %s" % (what, s))
     return v
 
 
-def parse_float(s):
-    try:
-        v = float(s)
-    except ValueError:
-        raise CommandError("bad time of day: " + s) from None
-    if v != v or v in (float("inf"), float("-inf")):
+def parse_coordinate(s, what="value"):
+    return parse_int(s, *COORDINATE, what)
+
+
+def parse_time_of_day(s):
+    """A fraction of a day, 0 <= value < 1."""
+    if not REAL.fullmatch(s):
         raise CommandError("bad time of day: " + s)
+    v = float(s)
+    mantissa = re.split("[eE]", s)[0]
+    if v == 0 and mantissa.strip("-0."):
+        raise CommandError("time of day too small: " + s)  # from_chars refuses what underflows to 0
+    if not 0.0 <= v < 1.0:
+        raise CommandError("time of day out of range: " + s)
     return v
 
 
@@ -1065,7 +1086,7 @@ def cmd_set(m, a):
 
 
 def cmd_view(m, a):
-    w, h = parse_int(a[0]), parse_int(a[1])
+    w, h = parse_int(a[0], *VIEW_SIZE), parse_int(a[1], *VIEW_SIZE)
     m.view_rect = (0, 0, w, h)
     m.layout_board(w, h)
 
@@ -1079,13 +1100,13 @@ def cmd_input(m, a):
     elif what in ("move", "down", "up"):
         if len(a) != 3:
             raise CommandError("input %s X Y" % what)
-        m.queue.append((what, parse_int(a[1]), parse_int(a[2])))
+        m.queue.append((what, parse_coordinate(a[1]), parse_coordinate(a[2])))
     else:
         raise CommandError("unknown input: " + what)
 
 
 def cmd_press(m, a):
-    p, x, y = parse_int(a[0]), parse_int(a[1]), parse_int(a[2])
+    p, x, y = parse_int(a[0]), parse_coordinate(a[1]), parse_coordinate(a[2])
     m.pointer = (x, y)
     m.press_pile(p, x, y)
 
@@ -1093,13 +1114,13 @@ def cmd_press(m, a):
 def cmd_mouse(m, a):
     if a[0] not in ("left", "right"):
         raise CommandError("mouse left|right X Y")
-    x, y = parse_int(a[1]), parse_int(a[2])
+    x, y = parse_coordinate(a[1]), parse_coordinate(a[2])
     m.pointer = (x, y)
     m.mouse_down(a[0], x, y)
 
 
 def cmd_dblclick(m, a):
-    x, y = parse_int(a[0]), parse_int(a[1])
+    x, y = parse_coordinate(a[0]), parse_coordinate(a[1])
     m.pointer = (x, y)
     m.double_click(x, y)
 
@@ -1123,7 +1144,7 @@ def cmd_rect(m, a):
 
 def cmd_drop(m, a):
     c = parse_int(a[0], 0, 255, "card")
-    r = tuple(parse_int(v) for v in a[1:])
+    r = tuple(parse_coordinate(v) for v in a[1:])
     return {"target": m.drop_target(c, r)}
 
 
@@ -1157,12 +1178,12 @@ COMMANDS = {
     "set": (2, cmd_set),
     "kind": (1, lambda m, a: m.select_game_kind(parse_int(a[0]))),
     "view": (2, cmd_view),
-    "clock": (1, _set_attr("clock", lambda v: parse_int(v, -2 ** 63, 2 ** 63 - 1, "seconds"))),
-    "daytime": (1, _set_attr("daytime", parse_float)),
+    "clock": (1, _set_attr("clock", lambda v: parse_int(v, *CLOCK, "seconds"))),
+    "daytime": (1, _set_attr("daytime", parse_time_of_day)),
     "tick": (0, lambda m, a: setattr(m, "current_time", m.daytime)),
     "seed": (1, lambda m, a: m.seed(parse_int(a[0], 0, MASK32, "seed"))),
     "rand": (0, lambda m, a: {"rand": m.next_rand()}),
-    "pointer": (2, lambda m, a: setattr(m, "pointer", (parse_int(a[0]), parse_int(a[1])))),
+    "pointer": (2, lambda m, a: setattr(m, "pointer", (parse_coordinate(a[0]), parse_coordinate(a[1])))),
     "input": ((2, 3), cmd_input),
     "newgame": (0, lambda m, a: m.new_game()),
     "stock": (0, lambda m, a: m.click_stock()),

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
+#include "engine/progress.h"
 #include "shell/main_form.h"
 
 namespace mukur3 {
@@ -37,7 +50,35 @@ class MainFormTest : public ::testing::Test {
         ADD_FAILURE() << caption;
         return nullptr;
     }
+    static QString stored(const char* name) {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3")
+            .value(name)
+            .toString();
+    }
 };
+
+struct Box {
+    QString text, details;
+};
+
+// Runs `act`, answering each modal dialog it opens with `answer`; the message boxes it showed.
+std::vector<Box> boxesWhile(
+    const std::function<void()>& act, const std::function<void(QWidget*)>& answer = [](QWidget*) {}) {
+    std::vector<Box> boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            boxes.push_back({box->text(), box->detailedText()});
+            box->done(QMessageBox::Ok);
+        } else if (dialog) {
+            answer(dialog);
+        }
+    });
+    closer.start(10);
+    act();
+    return boxes;
+}
 
 TEST_F(MainFormTest, OpensEmptyWithItsCaption) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game1 - Level:1"));
@@ -115,6 +156,172 @@ TEST_F(MainFormTest, HiddenBarsStayHiddenAtTheNextStart) {
     form->show();
     EXPECT_TRUE(toolbarShown());
     EXPECT_FALSE(form->statusBar()->isVisible());
+}
+
+// Every value that cannot be used is listed in one box at start; the game starts with the defaults.
+TEST_F(MainFormTest, BadStoredValuesAreListedInOneBoxAtStart) {
+    form.reset();
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+        store.setValue("Level", "2147483647");
+        store.setValue("YAMA", "9");
+        store.setValue("SETCARD", "2");
+        store.setValue("BkColor", QString(1 << 20, '\x1b'));
+        store.setValue("W", "2147483647");
+    }
+    std::vector<Box> boxes = boxesWhile([this] { form = std::make_unique<TMainForm>(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    const QStringList lines = boxes[0].text.split('\n');
+    for (const char* name : {"YAMA: ", "SETCARD: ", "Level: ", "BkColor: ", "W: "}) {
+        EXPECT_EQ(lines.filter(QRegularExpression("^" + QRegularExpression::escape(name))).size(), 1) << name;
+    }
+    EXPECT_LT(boxes[0].text.size(), 1000);
+    const Settings& s = form->engine().settings;
+    EXPECT_EQ(s.Level, 0);
+    EXPECT_EQ(s.YAMA, 0);
+    EXPECT_EQ(s.SETCARD, 1);
+    EXPECT_EQ(s.BkColor, 0x008000u);
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game1 - Level:1"));
+
+    // Every value unusable: ten lines in the box, all of them in its details.
+    form.reset();
+    {
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+        for (const StoredValue& value : kStoredValues)
+            store.setValue(QString::fromUtf8(value.name), "garbage");
+    }
+    boxes = boxesWhile([this] { form = std::make_unique<TMainForm>(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.count(QString::fromUtf8("（既定値")), 10);
+    EXPECT_TRUE(boxes[0].text.endsWith(QString::fromUtf8("…ほか 27 件")));
+    const QStringList details = boxes[0].details.split('\n');
+    ASSERT_EQ(details.size(), static_cast<qsizetype>(kStoredValues.size()));
+    for (std::size_t i = 0; i < kStoredValues.size(); ++i)
+        EXPECT_TRUE(
+            details[static_cast<qsizetype>(i)].startsWith(QString::fromUtf8(kStoredValues[i].name) + ": "));
+}
+
+// The toggles and the options dialog's OK write the settings at once, not at exit.
+TEST_F(MainFormTest, TogglesAndOptionsAreSavedAtOnce) {
+    button("Anim")->click();
+    EXPECT_EQ(stored("bAnime"), "1");
+    button("Anim")->click();  // off again: the deals below are instant
+    EXPECT_EQ(stored("bAnime"), "0");
+    button("Sound")->click();
+    EXPECT_EQ(stored("bWave"), "0");
+    button("Deal3")->click();
+    EXPECT_EQ(stored("MEKURI"), "1");
+    action("ﾂｰﾙﾊﾞｰ(&T)")->trigger();
+    EXPECT_EQ(stored("bToolPanel"), "0");
+    action("ｽﾃｰﾀｽﾊﾞｰ(&S)")->trigger();
+    EXPECT_EQ(stored("bStatusBar"), "0");
+    action("Game2")->trigger();
+    EXPECT_EQ(stored("GAME"), "1");
+    // Changed behind the game's back: the OK writes what the game holds.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").setValue("POPUP", "0");
+    const std::vector<Box> boxes =
+        boxesWhile([this] { action("遊び方の設定(&S)...")->trigger(); },
+                   [](QWidget* dialog) {
+                       for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                           if (b->text() == "OK") b->click();
+                       }
+                   });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(stored("POPUP"), "2");
+    EXPECT_FALSE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").contains("X"));
+}
+
+// A store that cannot be written is told of once, with its path; the game keeps the changes and
+// writes them when it can again.
+TEST_F(MainFormTest, AFailedSaveIsToldOnceAndKept) {
+    const QString tavik = folder.path() + "/Tavik";
+    ASSERT_TRUE(QDir(tavik).removeRecursively());
+    ASSERT_TRUE(QFile(tavik).open(QIODevice::WriteOnly));  // a file where the folder should be
+    std::vector<Box> boxes = boxesWhile([this] { button("Anim")->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(tavik + "/Mukur3.conf")) << boxes[0].text.toStdString();
+    EXPECT_TRUE(form->engine().settings.bAnime);
+    boxes = boxesWhile([this] {
+        button("Sound")->click();
+        action("ﾂｰﾙﾊﾞｰ(&T)")->trigger();
+    });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(form->engine().settings.bWave);
+    ASSERT_TRUE(QFile::remove(tavik));
+    button("Deal3")->click();
+    EXPECT_EQ(stored("bAnime"), "1");
+    EXPECT_EQ(stored("bWave"), "0");
+    EXPECT_EQ(stored("bToolPanel"), "0");
+    EXPECT_EQ(stored("MEKURI"), "1");
+}
+
+}  // namespace
+}  // namespace mukur3
+
+namespace mukur3 {
+namespace {
+
+TEST_F(MainFormTest, RestartDealsTheSameDealAgain) {
+    action("カードを配る(&D)")->trigger();
+    Engine& engine = form->engine();
+    const PileCards dealt = engine.board.pileCards;
+    const std::uint32_t number = engine.dealNumber;
+    engine.clickStock();
+    for (QAction* a : form->findChildren<QAction*>()) {
+        if (a->text().startsWith(QString::fromUtf8("このゲームをやり直す"))) a->trigger();
+    }
+    EXPECT_EQ(engine.dealNumber, number);
+    EXPECT_EQ(engine.board.pileCards, dealt);
+}
+
+// Six Game2 columns, each a month of its own with three face-down cards under its top, and a stock
+// of the other six months: under the same-month rule nothing ever pairs.
+TEST_F(MainFormTest, NoMovesLeftIsNoticedAndOffersANewDeal) {
+    Engine& engine = form->engine();
+    engine.settings.SETCARD = 0;
+    engine.SelectGameKind(1);
+    Board& board = engine.board;
+    for (int column = 0; column < 6; ++column) {
+        for (int k = 1; k <= 3; ++k)
+            board.push(6 + column, makeCard(column, k, true));
+        board.push(6 + column, makeCard(column, 0));
+    }
+    for (int month = 6; month < kMonths; ++month) {
+        for (int k = 0; k < 4; ++k)
+            board.push(kStock, makeCard(month, k, true));
+    }
+    int boxes = 0;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ++boxes;
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QString::fromUtf8("カードを配る(&D)")) b->click();
+        }
+    });
+    // Any operation looks at the position after it: here a key that turns the stock.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &space);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(board.totalCards(), kDeckSize);
+    EXPECT_TRUE(canProgress(board, engine.settings) || board.count(kStock) < 24);  // dealt anew
+}
+
+}  // namespace
+}  // namespace mukur3
+
+namespace mukur3 {
+namespace {
+
+// Hovering a face-down card shows nothing of it, not even the pile's numbers, outside developer mode.
+TEST_F(MainFormTest, HoveringAFaceDownCardWritesNoDiagnostics) {
+    Engine& engine = form->engine();
+    engine.SelectGameKind(1);
+    engine.board.push(6, makeCard(3, 1, true));
+    const Rect r = engine.CardRect(6);
+    engine.ViewMouseMove(r.left + 30, r.top + 50);
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains("mai")) << label->text().toStdString();
 }
 
 }  // namespace

@@ -1,15 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QRect>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "shell/locale_text.h"
 #include "shell/settings_store.h"
 
 namespace mukur3 {
 namespace {
+
+QSettings openStore() {
+    return {QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3"};
+}
 
 // Every test gets a store of its own in a fresh folder.
 class SettingsStoreTest : public ::testing::Test {
@@ -17,13 +30,26 @@ class SettingsStoreTest : public ::testing::Test {
     QTemporaryDir folder;
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        useFolder(folder.path());
     }
-    void rewrite(const QString& name, const QVariant& value) {
-        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
-        store.setValue(name, value);
+    // QSettings keeps what it read of a file: a case that writes the file anew takes a new one.
+    static void useFolder(const QString& path) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+    }
+    static void rewrite(const QString& name, const QVariant& value) { openStore().setValue(name, value); }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
     static QString key(const StoredValue& value) { return QString::fromUtf8(value.name); }
+    static StoredState load(QStringList* problems = nullptr) {
+        StoredState state;
+        const QStringList found = SettingsStore().LoadSettings(state.settings, state.scores, state.window);
+        if (problems) *problems = found;
+        return state;
+    }
 };
 
 TEST_F(SettingsStoreTest, NothingStoredGivesTheDefaults) {
@@ -65,9 +91,11 @@ TEST_F(SettingsStoreTest, SavingWritesEveryStoredValueThatReadsBackTheSame) {
     const WindowBounds window{-4, -4, 908, 748};
     {
         SettingsStore store;
-        store.SaveSettings(s, scores, window);
+        HighScores saved = scores;
+        EXPECT_FALSE(store.SaveSettings(s, saved, window));
+        EXPECT_EQ(saved.hiScore, scores.hiScore);  // nothing stored to merge with
     }
-    QSettings check(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+    QSettings check = openStore();
     EXPECT_EQ(static_cast<std::size_t>(check.allKeys().size()), kStoredValues.size());
     EXPECT_EQ(check.value("BkColor").toString(), "0x00123456");
     EXPECT_EQ(check.value("bAnime").toString(), "1");
@@ -94,88 +122,382 @@ TEST_F(SettingsStoreTest, SavingWritesEveryStoredValueThatReadsBackTheSame) {
     EXPECT_EQ(scoresAgain.hiDate, scores.hiDate);
 }
 
-// Every name reads into a place of its own, and is written back from it: each value gets a text
-// that no other value of the table has (the scores fall down the table, so the sort keeps them).
+// Every name reads into a place of its own, and is written back from it: one value at a time holds
+// a text other than its default, and no other value changes. A score is stored with its date, and
+// the two sort to place 1 together.
 TEST_F(SettingsStoreTest, EveryStoredValueHasAPlaceOfItsOwn) {
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < kStoredValues.size(); ++i) {
-        const StoredValue& value = kStoredValues[i];
+    int caseNumber = 0;
+    for (const StoredValue& value : kStoredValues) {
+        std::map<std::string, std::string> stored, expected;
         switch (value.format) {
             case TextFormat::Byte:
-                texts.push_back(std::to_string(i + 1));
-                break;
             case TextFormat::Integer:
-                texts.push_back(std::to_string(1000 + i));
-                break;
             case TextFormat::Boolean:
-                texts.push_back(value.defaultText() == "1" ? "0" : "1");
+                stored[std::string(value.name)] = value.defaultText() == "1" ? "0" : "1";
                 break;
             case TextFormat::Colour:
-                texts.push_back("0x00123456");
+                stored[std::string(value.name)] = "0x00123456";
                 break;
-            case TextFormat::Float:
-                texts.push_back(std::to_string(1000 - i));
+            case TextFormat::Float: {
+                const std::string place(value.name.substr(value.name.find_first_of("0123456789")));
+                stored["hiScore" + place] = "1000.5";
+                stored["hiDate" + place] = "46000.5";
                 break;
+            }
         }
-        rewrite(key(value), QString::fromStdString(texts.back()));
+        expected = stored;
+        if (value.format == TextFormat::Float) expected = {{"hiScore1", "1000"}, {"hiDate1", "46000.5"}};
+        useFolder(folder.path() + QStringLiteral("/%1").arg(++caseNumber));
+        for (const auto& [name, text] : stored)
+            rewrite(QString::fromStdString(name), QString::fromStdString(text));
+        QStringList problems;
+        const StoredState state = load(&problems);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        useFolder(folder.path() + QStringLiteral("/%1").arg(++caseNumber));
+        HighScores scores = state.scores;
+        EXPECT_FALSE(SettingsStore().SaveSettings(state.settings, scores, state.window));
+        const QSettings check = openStore();
+        EXPECT_EQ(static_cast<std::size_t>(check.allKeys().size()), kStoredValues.size());
+        for (const StoredValue& other : kStoredValues) {
+            const auto found = expected.find(std::string(other.name));
+            const std::string text = found == expected.end() ? other.defaultText() : found->second;
+            EXPECT_EQ(other.text(state), text) << value.name << " stored, " << other.name;
+            EXPECT_EQ(check.value(key(other)).toString().toStdString(), text)
+                << value.name << " stored, " << other.name;
+        }
     }
-    StoredState state;
-    {
-        SettingsStore store;
-        EXPECT_TRUE(store.LoadSettings(state.settings, state.scores, state.window).isEmpty());
-    }
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").clear();
-    SettingsStore().SaveSettings(state.settings, state.scores, state.window);
-    const QSettings check(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
-    EXPECT_EQ(static_cast<std::size_t>(check.allKeys().size()), kStoredValues.size());
-    for (std::size_t i = 0; i < kStoredValues.size(); ++i) {
-        const StoredValue& value = kStoredValues[i];
-        EXPECT_EQ(value.text(state), texts[i]) << value.name;
-        EXPECT_EQ(check.value(key(value)).toString().toStdString(), texts[i]) << value.name;
-    }
+    useFolder(folder.path());
 }
 
 TEST_F(SettingsStoreTest, HandEditedValues) {
     rewrite("GAME", "0x1");
-    rewrite("YAMA", "abc");
-    rewrite("Level", "258");
-    rewrite("POPUP", "257");  // 8-bit settings keep the low byte
     rewrite("bAnime", "0");
     rewrite("hiScore3", "1234.9");
     rewrite("hiScore4", "-0.5");
-    rewrite("X", QStringList{"1", "2"});  // "1,2" in the file reads back as a list
     Settings s;
     HighScores scores;
     WindowBounds window;
     SettingsStore store;
     EXPECT_TRUE(store.LoadSettings(s, scores, window).isEmpty());
     EXPECT_EQ(s.GAME, 1);
-    EXPECT_EQ(s.YAMA, 0);
-    EXPECT_EQ(s.Level, 258);
-    EXPECT_EQ(s.POPUP, 1);
     EXPECT_FALSE(s.bAnime);
     EXPECT_EQ(scores.hiScore[0], 1234);  // sorted to the top
-    EXPECT_EQ(window.x, 0);              // "1,2" is not a number
+    EXPECT_EQ(scores.hiScore[1], 0);
 }
 
-TEST_F(SettingsStoreTest, UnreadableValuesAreReportedAndTakeTheirDefaults) {
+// One line for each value that could not be used: the name, the store's own message around a
+// short excerpt of the text, and the default taken; in the order of the table.
+TEST_F(SettingsStoreTest, UnusableValuesAreListedAndTakeTheirDefaults) {
     rewrite("BkColor", "greenish");
     rewrite("hiScore2", "lots");
     rewrite("hiDate5", "yesterday");
     rewrite("Level", QRect(1, 2, 3, 4));  // not text at all
+    rewrite("YAMA", "abc");
+    rewrite("POPUP", "257");              // out of range before its low byte is taken
+    rewrite("X", QStringList{"1", "2"});  // "1,2" in the file reads back as a list
+    rewrite("W", "2147483647");
     rewrite("hiScore1", "77");
+    QStringList problems;
+    const StoredState state = load(&problems);
+    EXPECT_EQ(problems, (QStringList{
+                            QString::fromUtf8("POPUP: '257' は 0～2 の範囲外です（既定値 2）"),
+                            QString::fromUtf8("YAMA: 'abc' は整数ではありません（既定値 0）"),
+                            QString::fromUtf8("Level: 'Level' のﾃﾞｰﾀ型が不正です（既定値 0）"),
+                            QString::fromUtf8("BkColor: 'greenish' は整数ではありません（既定値 clGreen）"),
+                            QString::fromUtf8("X: '1,2' は整数ではありません（既定値 0）"),
+                            QString::fromUtf8("W: '2147483647' は 0～100000 の範囲外です（既定値 0）"),
+                            QString::fromUtf8("hiScore2: 'lots' は浮動小数点ではありません（既定値 0）"),
+                            QString::fromUtf8("hiDate5: 'yesterday' は浮動小数点ではありません（既定値 0）"),
+                        }));
+    EXPECT_EQ(state.settings.BkColor, 0x008000u);
+    EXPECT_EQ(state.settings.POPUP, 2);
+    EXPECT_EQ(state.settings.Level, 0);
+    EXPECT_EQ(state.window.width, 0);
+    EXPECT_EQ(state.scores.hiScore[0], 77);  // the readable values still load
+}
+
+// Every stored value, in turn, holding each kind of bad text: the store loads, every value ends in
+// its range, and the value's problem is one short printable line naming it and its default.
+TEST_F(SettingsStoreTest, EveryValueWithEveryKindOfBadText) {
+    const QByteArray megabyte(1 << 20, '1');
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path, const QString& key)> write;
+        // Whether a value of this format is refused; the extremes depend on the range.
+        std::function<bool(const StoredValue&)> refused;
+    };
+    const auto always = [](const StoredValue&) { return true; };
+    const auto rawLine = [](const QByteArray& text) {
+        return [text](const QString& path, const QString& key) {
+            writeFile(path, "[General]\n" + key.toUtf8() + "=" + text + "\n");
+        };
+    };
+    const Case cases[] = {
+        {"missing", [](const QString&, const QString&) {}, [](const StoredValue&) { return false; }},
+        {"empty", rawLine(""), always},
+        {"garbage", rawLine("#?!garbage"), always},
+        {"max int", rawLine("2147483647"),
+         [](const StoredValue& v) {
+             return !(v.format == TextFormat::Boolean || v.format == TextFormat::Colour ||
+                      std::holds_alternative<HighScoreAt>(v.place));
+         }},
+        {"min int", rawLine("-2147483648"),
+         [](const StoredValue& v) {
+             return !(v.format == TextFormat::Boolean || v.format == TextFormat::Colour);
+         }},
+        {"byte array", [](const QString&, const QString& key) { rewrite(key, QByteArray("12")); }, always},
+        {"list",
+         [](const QString&, const QString& key) {
+             rewrite(key, QVariantList{1, 2});
+         },
+         always},
+        {"1 MB of digits", rawLine(megabyte), always},
+        {"control characters",
+         [](const QString&, const QString& key) { rewrite(key, QString("1\n2\t\x1b[31m\x7f")); }, always},
+        {"binary bytes", rawLine(QByteArray("\x01\x02\xff\xfe\x80 \x1b", 7)), always},
+    };
+    int caseNumber = 0;
+    for (const Case& c : cases) {
+        for (const StoredValue& value : kStoredValues) {
+            const QString caseFolder = folder.path() + QStringLiteral("/%1").arg(++caseNumber);
+            useFolder(caseFolder);
+            const QString path = caseFolder + "/Tavik/Mukur3.conf";
+            c.write(path, key(value));
+            const std::string where = std::string(value.name) + ", " + c.what;
+            QStringList problems;
+            const StoredState state = load(&problems);
+            for (const StoredValue& other : kStoredValues) {
+                StoredState probe;
+                EXPECT_EQ(other.load(probe, other.text(state)), Reading::Read) << where << ": " << other.name;
+            }
+            if (!c.refused(value)) {
+                EXPECT_TRUE(problems.isEmpty()) << where << ": " << problems.join('\n').toStdString();
+                continue;
+            }
+            ASSERT_EQ(problems.size(), 1) << where << ": " << problems.join('\n').toStdString();
+            const QString& line = problems[0];
+            EXPECT_EQ(value.text(state), value.defaultText()) << where;
+            EXPECT_TRUE(line.startsWith(key(value) + ": ")) << where;
+            const QString defaultTaken =
+                QString::fromUtf8("（既定値 %1）").arg(QString::fromStdString(value.defaultText()));
+            EXPECT_TRUE(line.endsWith(defaultTaken)) << where << ": " << line.toStdString();
+            EXPECT_LE(line.size(), 120) << where << ": " << line.toStdString();
+            EXPECT_TRUE(std::ranges::all_of(line, [](QChar ch) { return ch.isPrint(); }))
+                << where << ": " << line.toStdString();
+        }
+    }
+    useFolder(folder.path());
+}
+
+TEST_F(SettingsStoreTest, ExcerptsAreShortAndEscaped) {
+    const std::pair<QString, const char*> cases[] = {
+        {QString("a\nb\tc\\d\x1b"
+                 "e\x7f"),
+         "a\\nb\\tc\\\\d\\x1be\\x7f"},
+        {QString(40, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…"},
+        {QString(32, 'x'), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        {QString(31, 'x') + "\n", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…"},  // the escape would not fit
+        {QString::fromUtf8("緑\u200b"), "緑\\u{200b}"},
+    };
+    for (const auto& [text, shown] : cases) {
+        rewrite("BkColor", text);
+        QStringList problems;
+        load(&problems);
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_EQ(problems[0], QString::fromUtf8("BkColor: '%1' は整数ではありません（既定値 clGreen）")
+                                   .arg(QString::fromUtf8(shown)));
+    }
+}
+
+// The file as a whole: an empty one is a first run; a file with lines QSettings cannot parse, or
+// one that cannot be read at all, is named first in the list.
+TEST_F(SettingsStoreTest, WholeFiles) {
+    const QString path = SettingsStore().fileName();
+    writeFile(path, "");
+    QStringList problems;
+    load(&problems);
+    EXPECT_TRUE(problems.isEmpty());
+
+    useFolder(folder.path() + "/garbage");
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 251);
+    writeFile(SettingsStore().fileName(), "GAME=2\nnot a setting\n" + garbage);
+    StoredState state = load(&problems);
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_EQ(problems[0], QString::fromUtf8("設定ファイルに読めない行があります。読めた値だけを使います"));
+    EXPECT_EQ(state.settings.GAME, 2);
+
+    useFolder(folder.path() + "/unreadable");
+    ASSERT_TRUE(QDir().mkpath(SettingsStore().fileName()));  // a folder where the file should be
+    state = load(&problems);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QString::fromUtf8("設定ファイルを読めません（")))
+        << problems[0].toStdString();
+    EXPECT_EQ(state.settings.POPUP, 2);
+}
+
+// The options and the toggles are written at once, without the high scores or the window.
+TEST_F(SettingsStoreTest, SavingTheOptionsWritesTheSettingsAlone) {
     Settings s;
-    HighScores scores;
-    WindowBounds window;
+    s.YAMA = 4;
+    s.bToolPanel = false;
+    EXPECT_FALSE(SettingsStore().saveOptions(s));
+    const QSettings check = openStore();
+    EXPECT_EQ(check.value("YAMA").toString(), "4");
+    EXPECT_EQ(check.value("bToolPanel").toString(), "0");
+    EXPECT_FALSE(check.contains("X"));
+    EXPECT_FALSE(check.contains("hiScore1"));
+}
+
+// A game's save keeps what another game stored meanwhile, and takes it into its own table; the
+// high-score dialog's Clear alone drops the stored table.
+TEST_F(SettingsStoreTest, HighScoresMergeWithTheStoredTable) {
     SettingsStore store;
-    const QStringList errors = store.LoadSettings(s, scores, window);
-    EXPECT_EQ(errors, (QStringList{QString::fromUtf8("'Level' のﾃﾞｰﾀ型が不正です"),
-                                   QString::fromUtf8("'greenish' は整数ではありません"),
-                                   QString::fromUtf8("'lots' は浮動小数点ではありません"),
-                                   QString::fromUtf8("'yesterday' は浮動小数点ではありません")}));
-    EXPECT_EQ(s.BkColor, 0x008000u);
-    EXPECT_EQ(s.Level, 0);
-    EXPECT_EQ(scores.hiScore[0], 77);  // the readable values still load
+    HighScores mine;
+    insertHighScore(mine, 500, 46000.5);
+    EXPECT_FALSE(store.saveHighScores(mine));
+    // Another game, with the table it loaded before this one saved, enters 700 and 300.
+    {
+        SettingsStore other;
+        HighScores theirs;
+        insertHighScore(theirs, 700, 46001.25);
+        insertHighScore(theirs, 300, 46001.5);
+        EXPECT_FALSE(other.saveHighScores(theirs));
+        EXPECT_EQ(theirs.hiScore, (std::array<std::int32_t, 10>{700, 500, 300}));
+    }
+    insertHighScore(mine, 600, 46002.75);
+    EXPECT_FALSE(store.saveHighScores(mine));
+    EXPECT_EQ(mine.hiScore, (std::array<std::int32_t, 10>{700, 600, 500, 300}));
+    EXPECT_EQ(mine.hiDate, (std::array<double, 10>{46001.25, 46002.75, 46000.5, 46001.5}));
+    EXPECT_EQ(load().scores.hiScore, mine.hiScore);
+    EXPECT_FALSE(store.SaveSettings({}, mine, {}));  // the save at exit merges too
+    EXPECT_EQ(load().scores.hiScore, mine.hiScore);
+
+    EXPECT_FALSE(store.replaceHighScores(HighScores{}));
+    EXPECT_EQ(load().scores.hiScore, (std::array<std::int32_t, 10>{}));
+}
+
+// Run by TwoGamesSavingAtOnceLoseNoScore, in two processes at once.
+TEST(SettingsStoreChild, DISABLED_SavesScoresOfItsOwn) {
+    const int first = qEnvironmentVariableIntValue("MUKUR3_FIRST_SCORE");
+    SettingsStore store;
+    StoredState state;
+    store.LoadSettings(state.settings, state.scores, state.window);
+    // Both games start saving at the same moment.
+    const qint64 start = qEnvironmentVariable("MUKUR3_START_AT").toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < start)
+        usleep(1000);
+    for (int i = 0; i < 20; ++i) {
+        const int score = first + 2 * i;
+        insertHighScore(state.scores, score, score);
+        ASSERT_FALSE(store.saveHighScores(state.scores));
+        usleep(2000);
+    }
+}
+
+TEST_F(SettingsStoreTest, TwoGamesSavingAtOnceLoseNoScore) {
+    QProcess games[2];
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 2000;
+    for (int n = 0; n < 2; ++n) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("MUKUR3_FIRST_SCORE", QString::number(1000 + n));
+        environment.insert("MUKUR3_START_AT", QString::number(start));
+        games[n].setProcessEnvironment(environment);
+        games[n].start(QCoreApplication::applicationFilePath(),
+                       {"--gtest_filter=SettingsStoreChild.*", "--gtest_also_run_disabled_tests"});
+    }
+    for (QProcess& game : games) {
+        ASSERT_TRUE(game.waitForFinished(30000));
+        EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardOutput().toStdString();
+    }
+    // 1000, 1002 ... 1038 and 1001, 1003 ... 1039: the top ten of both.
+    const StoredState state = load();
+    EXPECT_EQ(state.scores.hiScore,
+              (std::array<std::int32_t, 10>{1039, 1038, 1037, 1036, 1035, 1034, 1033, 1032, 1031, 1030}));
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(state.scores.hiDate[i], state.scores.hiScore[i]);
+}
+
+// Ways the file cannot be written. Permissions do not stop root: those run only for a user.
+struct Breakage {
+    const char* what;
+    bool stopsRoot;
+    std::function<void(const QString&folder, const QString&file)> breakIt, repair;
+};
+
+const Breakage kBreakages[] = {
+    {"its folder is a file", true,
+     [](const QString& folder, const QString&) {
+         QDir(folder).removeRecursively();
+         QFile(folder).open(QIODevice::WriteOnly);
+     },
+     [](const QString& folder, const QString&) { QFile::remove(folder); }},
+    {"the file is a folder", true,
+     [](const QString&, const QString& file) {
+         QFile::remove(file);
+         QDir().mkpath(file);
+     },
+     [](const QString&, const QString& file) { QDir(file).removeRecursively(); }},
+    {"a read-only file", false,
+     [](const QString&, const QString& file) { QFile::setPermissions(file, QFile::ReadOwner); },
+     [](const QString&, const QString& file) {
+         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+     }},
+    {"a read-only folder", false,
+     [](const QString& folder, const QString&) {
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+     },
+     [](const QString& folder, const QString&) {
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+     }},
+};
+
+// A save that cannot write tells why and where, once a run for each reason; what it could not write
+// stays in memory and goes with the next save that can.
+TEST_F(SettingsStoreTest, FailedSavesAreToldOnceAndWrittenLater) {
+    for (const Breakage& b : kBreakages) {
+        if (!b.stopsRoot && geteuid() == 0) continue;
+        useFolder(folder.path() + "/" + b.what);
+        SettingsStore store;
+        const QString file = store.fileName();
+        const QString tavik = QFileInfo(file).absolutePath();
+        HighScores scores;
+        insertHighScore(scores, 100, 46000);
+        ASSERT_FALSE(store.SaveSettings({}, scores, {}));
+
+        b.breakIt(tavik, file);
+        insertHighScore(scores, 200, 46001);
+        const auto notice = store.saveHighScores(scores);
+        ASSERT_TRUE(notice) << b.what;
+        EXPECT_TRUE(notice->contains(file)) << b.what;
+        EXPECT_TRUE(notice->startsWith(QString::fromUtf8("ハイスコアを保存できませんでした"))) << b.what;
+        EXPECT_TRUE(notice->contains(QString::fromUtf8("理由: "))) << b.what;
+        EXPECT_EQ(scores.hiScore[0], 200) << b.what;  // kept in memory
+        Settings s;
+        s.Level = 3;
+        EXPECT_FALSE(store.saveOptions(s)) << b.what;  // the same reason: told already
+        EXPECT_FALSE(store.saveHighScores(scores)) << b.what;
+
+        b.repair(tavik, file);
+        s.bWave = false;
+        EXPECT_FALSE(store.saveOptions(s)) << b.what;
+        const StoredState stored = load();
+        EXPECT_EQ(stored.settings.Level, 3) << b.what;
+        EXPECT_FALSE(stored.settings.bWave) << b.what;
+        EXPECT_EQ(stored.scores.hiScore[0], 200) << b.what;  // left by the failed save, written by this one
+    }
+}
+
+// The high-score dialog can show every date the store keeps.
+TEST(StoredDates, AreThoseTheHighScoreTableShows) {
+    const Range dates = findStoredValue("hiDate1")->range;
+    EXPECT_TRUE(fromDayCount(dates.low).isValid());
+    EXPECT_TRUE(fromDayCount(dates.high).isValid());
+    EXPECT_FALSE(fromDayCount(dates.low - 1e-6).isValid());
+    EXPECT_FALSE(highScoreDateText(dates.high).isEmpty());
 }
 
 TEST(DisplayValues, NameTheUserAndTheSystem) {

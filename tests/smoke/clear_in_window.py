@@ -37,17 +37,17 @@ def sh(*args, **kw):
 
 class Screen:
     def __init__(self, work):
-        d = 60
-        while os.path.exists("/tmp/.X11-unix/X%d" % d) or os.path.exists("/tmp/.X%d-lock" % d):
-            d += 1
-        self.env = dict(os.environ, DISPLAY=":%d" % d)
-        self.xvfb = subprocess.Popen(["Xvfb", ":%d" % d, "-screen", "0", "1024x800x24", "-nolisten", "tcp"],
+        # Xvfb picks a free display number and says which, so parallel tests never share one.
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x800x24",
+                                      "-nolisten", "tcp"], pass_fds=[write],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if subprocess.run(["xdotool", "getmouselocation"], env=self.env,
-                              capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number)
         self.work = work
 
     def x(self, *args):
@@ -142,6 +142,10 @@ class Game:
         self.screen.x("click", "--repeat", "2", "--delay", "60", "1")
         self.last_press = ((x, y), time.time())
         time.sleep(0.1)
+
+    def click_corner(self):
+        self.move(4, 4)
+        self.screen.x("click", "1")
 
     def kill(self):
         self.proc.send_signal(signal.SIGKILL)
@@ -311,12 +315,14 @@ def main(exe, kind, mode, shots=None):
         time.sleep(2.0)  # the flash, the banner and the start of the finale
         if shots:
             screen.shot(os.path.join(shots, "clear-%d-%s-finale.png" % (kind, mode)))
-        # The second click of a winning double click breaks the finale off at once; else a key does.
-        if not screen.window_named("クリア"):
-            game.key("Escape")
-        for _ in range(300):
+        # The second click of a winning double click breaks the finale off at once; else a click on the
+        # table's corner does. On a loaded machine a click can land before the finale listens, so it
+        # is repeated; the question's dialog sits in the middle, away from the corner.
+        for tick in range(600):
             if screen.window_named("クリア"):
                 break
+            if tick % 20 == 0:
+                game.click_corner()
             time.sleep(0.1)
         else:
             raise AssertionError("the play-again question never came")

@@ -3,6 +3,7 @@
 #include "formats/card_names.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <istream>
@@ -11,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace mukur3 {
@@ -20,6 +22,12 @@ namespace {
 struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Bounds that keep every sum in the geometry inside an int: a layout adds a few view widths, a
+// drag's offset is one coordinate less another, and a flight back multiplies such an offset by at
+// most 30 steps (about 7e7 at these bounds).
+constexpr int kMaxViewSize = 100'000;
+constexpr int kMaxCoordinate = 1'000'000;
 
 const std::map<std::string, Key, std::less<>> kKeyNames = {
     {"Enter", Key::Enter}, {"Space", Key::Space}, {"Escape", Key::Escape},
@@ -32,15 +40,17 @@ const std::map<std::string, Key, std::less<>> kKeyNames = {
     {"F11", Key::F11},
 };
 
+// Bytes past ASCII are escaped one by one as if they were Latin-1: an echoed word need not be
+// UTF-8, and the answer must be.
 std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) {
             char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
             out += buf;
         } else {
             out += c;
@@ -74,34 +84,46 @@ class Args {
         if (next_ >= words_.size()) return std::nullopt;
         return words_[next_++];
     }
+    // An optional sign, then decimal digits or "0x" and hexadecimal digits; nothing else.
     long long integer(const char* what, long long lo, long long hi) {
         const std::string& text = word(what);
-        long long value = 0;
-        const char* first = text.data();
-        const char* last = first + text.size();
+        std::string_view digits = text;
+        const bool negative = digits.starts_with('-');
+        if (negative || digits.starts_with('+')) digits.remove_prefix(1);
         int base = 10;
-        bool negative = false;
-        if (first != last && (*first == '-' || *first == '+')) negative = *first++ == '-';
-        if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
-            first += 2;
+        if (digits.size() > 2 && (digits.starts_with("0x") || digits.starts_with("0X"))) {
+            digits.remove_prefix(2);
             base = 16;
         }
-        const auto [end, ec] = std::from_chars(first, last, value, base);
-        if (ec != std::errc() || end != last || first == last) {
+        // Unsigned, so that from_chars takes no second sign.
+        unsigned long long magnitude = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
             throw CommandError(std::string("bad ") + what + ": " + text);
         }
-        if (negative) value = -value;
+        if (magnitude > static_cast<unsigned long long>(LLONG_MAX)) {
+            throw CommandError(std::string(what) + " out of range: " + text);
+        }
+        const long long value =
+            negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
         if (value < lo || value > hi) throw CommandError(std::string(what) + " out of range: " + text);
         return value;
     }
     int integer(const char* what) { return static_cast<int>(integer(what, INT32_MIN, INT32_MAX)); }
-    double real(const char* what) {
+    // A pointer position or an edge of a rectangle on the view.
+    int coordinate(const char* what) {
+        return static_cast<int>(integer(what, -kMaxCoordinate, kMaxCoordinate));
+    }
+    int viewSize(const char* what) { return static_cast<int>(integer(what, 0, kMaxViewSize)); }
+    // A decimal number, lo <= value < hi; "nan" and "inf" are in from_chars' grammar but never in range.
+    double real(const char* what, double lo, double hi) {
         const std::string& text = word(what);
         double value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec != std::errc() || end != text.data() + text.size()) {
             throw CommandError(std::string("bad ") + what + ": " + text);
         }
+        if (!(value >= lo && value < hi)) throw CommandError(std::string(what) + " out of range: " + text);
         return value;
     }
     int pile() { return static_cast<int>(integer("pile", 0, kPiles - 1)); }
@@ -111,6 +133,7 @@ class Args {
         if (it == kKeyNames.end()) throw CommandError("unknown key: " + name);
         return it->second;
     }
+    bool more() const { return next_ < words_.size(); }
     void end() {
         if (next_ < words_.size()) throw CommandError("unexpected argument: " + words_[next_]);
     }
@@ -127,6 +150,7 @@ void setSetting(Settings& settings, const std::string& name, Args& args) {
     if (!entry || entry->home() != StoredIn::Settings) throw CommandError("unknown setting: " + name);
     const std::string text =
         entry->format == TextFormat::Colour ? args.word("value") : std::to_string(args.integer("value"));
+    args.end();
     StoredState state{settings, {}, {}};
     if (!entry->read(state, text)) throw CommandError("bad value: " + text);
     settings = state.settings;
@@ -153,27 +177,36 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             const std::string name = args.word("setting name");
             setSetting(settings, name, args);
         } else if (command == "kind") {
-            engine.SelectGameKind(args.integer("kind"));
+            const int kind = args.integer("kind");
+            args.end();
+            engine.SelectGameKind(kind);
         } else if (command == "view") {
-            const int w = args.integer("width");
-            const int h = args.integer("height");
+            const int w = args.viewSize("width");
+            const int h = args.viewSize("height");
             args.end();
             engine.resizeView(w, h);
         } else if (command == "clock") {
-            host.setCalendarSeconds(args.integer("seconds", INT64_MIN / 2, INT64_MAX / 2));
+            const long long seconds = args.integer("seconds", INT64_MIN / 2, INT64_MAX / 2);
+            args.end();
+            host.setCalendarSeconds(seconds);
         } else if (command == "daytime") {
-            host.setTimeOfDay(args.real("time of day"));
+            // A fraction of a day, as the clock of the window gives it.
+            const double days = args.real("time of day", 0.0, 1.0);
+            args.end();
+            host.setTimeOfDay(days);
         } else if (command == "tick") {
             args.end();
             engine.timerTick();
         } else if (command == "seed") {
-            engine.random.seed(static_cast<std::uint32_t>(args.integer("seed", 0, UINT32_MAX)));
+            const auto seed = static_cast<std::uint32_t>(args.integer("seed", 0, UINT32_MAX));
+            args.end();
+            engine.random.seed(seed);
         } else if (command == "rand") {
             args.end();
             out << "{\"rand\": " << engine.random.next() << "}\n";
         } else if (command == "pointer") {
-            const int x = args.integer("x");
-            const int y = args.integer("y");
+            const int x = args.coordinate("x");
+            const int y = args.coordinate("y");
             args.end();
             host.setPointer({x, y});
         } else if (command == "input") {
@@ -191,14 +224,19 @@ bool Sim::run(const std::string& line, std::ostream& out) {
                     event.kind = InputEvent::Kind::MouseUp;
                 else
                     throw CommandError("unknown input: " + kind);
-                event.pos.x = args.integer("x");
-                event.pos.y = args.integer("y");
+                event.pos.x = args.coordinate("x");
+                event.pos.y = args.coordinate("y");
             }
             args.end();
             host.queueInput(event);
         } else if (command == "newgame") {
+            std::optional<std::uint32_t> deal;
+            if (args.more()) deal = static_cast<std::uint32_t>(args.integer("deal number", 0, UINT32_MAX));
             args.end();
-            engine.newGame();
+            engine.newGame(deal);
+        } else if (command == "deal") {
+            args.end();
+            out << "{\"deal\": " << engine.dealNumber << "}\n";
         } else if (command == "stock") {
             args.end();
             engine.clickStock();
@@ -207,22 +245,22 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             engine.MenuUndoClick();
         } else if (command == "press") {
             const int pile = args.integer("pile");
-            const int x = args.integer("x");
-            const int y = args.integer("y");
+            const int x = args.coordinate("x");
+            const int y = args.coordinate("y");
             args.end();
             host.setPointer({x, y});
             engine.pressPile(pile, x, y);
         } else if (command == "mouse") {
             const std::string button = args.word("button");
             if (button != "left" && button != "right") throw CommandError("unknown button: " + button);
-            const int x = args.integer("x");
-            const int y = args.integer("y");
+            const int x = args.coordinate("x");
+            const int y = args.coordinate("y");
             args.end();
             host.setPointer({x, y});
             engine.ViewMouseDown(button == "left" ? MouseButton::Left : MouseButton::Right, x, y);
         } else if (command == "dblclick") {
-            const int x = args.integer("x");
-            const int y = args.integer("y");
+            const int x = args.coordinate("x");
+            const int y = args.coordinate("y");
             args.end();
             host.setPointer({x, y});
             engine.ViewDblClick();
@@ -274,10 +312,10 @@ bool Sim::run(const std::string& line, std::ostream& out) {
         } else if (command == "drop") {
             const auto card = static_cast<Card>(args.integer("card", 0, 255));
             Rect r;
-            r.left = args.integer("left");
-            r.top = args.integer("top");
-            r.right = args.integer("right");
-            r.bottom = args.integer("bottom");
+            r.left = args.coordinate("left");
+            r.top = args.coordinate("top");
+            r.right = args.coordinate("right");
+            r.bottom = args.coordinate("bottom");
             args.end();
             // 0 for none, p to go onto pile p, −p to pair with pile p's top card.
             const DropTarget target = engine.dropTarget(card, r);

@@ -7,9 +7,7 @@ namespace mukur3 {
 
 namespace {
 
-constexpr int kApex = 6;
-constexpr int kFirstBottomRow = 27;
-constexpr int kLastPyramid = 33;
+constexpr int kApex = kPyramidApex;
 
 class Game3 final : public Kind {
   public:
@@ -130,6 +128,22 @@ class Game3 final : public Kind {
 const Kind& game3() {
     static const Game3 kind;
     return kind;
+}
+
+int pyramidRow(int pile) {
+    if (pile < kApex || pile > kLastPyramid) return 0;
+    int first = kApex;
+    for (int row = 1; row <= 7; ++row) {
+        if (pile < first + row) return row;
+        first += row;
+    }
+    return 0;
+}
+
+bool isPyramidUncovered(const Board& board, int pile) {
+    const int row = pyramidRow(pile);
+    if (row < 1 || row >= 7) return true;
+    return board.empty(pile + row) && board.empty(pile + row + 1);
 }
 
 bool isFreeSpotCleared(const Board& board, int level, int spot) {

@@ -122,6 +122,13 @@ inline const Kind& kindOf(const Settings& settings) {
 // A Game1 foundation starts with a January card and goes on with the same card of the next month.
 bool foundationTakes(const Board& board, int pile, Card card);
 
+// Game3's pyramid: rows 1..7 of piles 6..33; a pile of rows 1..6 is covered by the two piles below it.
+inline constexpr int kPyramidApex = 6;
+inline constexpr int kFirstBottomRow = 27;  // row 7, also the free spots
+inline constexpr int kLastPyramid = 33;
+int pyramidRow(int pile);
+bool isPyramidUncovered(const Board& board, int pile);
+
 // Game3 free spots of the bottom row: marked once the rows above them are cleared (the level
 // allowing), open to a card while they are also empty.
 bool isFreeSpotCleared(const Board& board, int level, int spot);

@@ -57,7 +57,8 @@ const Kind& kindFor(GameKind kind) {
 }
 
 bool cardsPair(Card a, Card b, const Settings& settings) {
-    return settings.pairsAddToThirteen() ? cardMonth(a) + cardMonth(b) == kMonths - 1 : cardMonth(a) == cardMonth(b);
+    return settings.pairsAddToThirteen() ? cardMonth(a) + cardMonth(b) == kMonths - 1
+                                         : cardMonth(a) == cardMonth(b);
 }
 
 }  // namespace mukur3
