@@ -83,8 +83,9 @@ void expectLineClears(const Position& p, const std::vector<Move>& line) {
 }
 
 bool fromFoundationToColumn(const Move& m) {
-    return m.type == Move::Type::Single && m.from >= kFirstFoundation && m.from < kFirstTableau &&
-           m.to >= kFirstTableau;
+    const Kind& game1 = kindFor(GameKind::Game1);
+    return m.type == Move::Type::Single && game1.is(m.from, PileRole::Foundation) &&
+           game1.is(m.to, PileRole::Column);
 }
 bool fromPairPile(const Move& m) {
     return m.from == kFirstFoundation || m.from == kFirstFoundation + 1;
