@@ -260,6 +260,8 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     });
     GameSample = place(new PaintArea(GroupBox5, 0), 40, 60, 160, 100);
     GameSample->onPaint = [this](QPainter& p) { GameSamplePaint(p); };
+    WinnableOnly = place(new QCheckBox(text("クリアできる配りだけ"), TabSheet4), 156, 194, 241, 18);
+    WinnableOnly->setToolTip(text("解けると確かめられた配りだけを配ります（伏せ札を知った上で）"));
     Password = place(new QLineEdit(TabSheet4), 188, 216, 181, 20);
     Password->setEchoMode(QLineEdit::Password);
     Password->setFont(fontOf("ＭＳ 明朝", 16, true));
@@ -306,6 +308,7 @@ void TOptionDlg::FormCreate() {
         ->setChecked(true);
     GameSample->tag = static_cast<int>(kind);
     CheckNoBack->setChecked(settings_.bNoBack);
+    WinnableOnly->setChecked(settings_.bWinnable);
     workingColour_ = settings_.BkColor;
     Password->clear();
 }
@@ -336,6 +339,7 @@ void TOptionDlg::OKBtnClick() {
     settings_.GAME = GameKindBtn2->isChecked() ? 1 : GameKindBtn3->isChecked() ? 2 : 0;
     settings_.BkColor = workingColour_;
     settings_.bNoBack = CheckNoBack->isChecked();
+    settings_.bWinnable = WinnableOnly->isChecked();
     session_.developerLock = Password->text() != accessCode_;
     const int page = PageControl1->currentIndex();
     session_.rememberedPage = page >= 0 && page <= 2 ? page : 3;

@@ -127,6 +127,7 @@ class TOptionDlg : public QDialog {
     ColourGrid* ColorGrid1;
     QToolButton* ColDlgBtn;
     QCheckBox* CheckNoBack;
+    QCheckBox* WinnableOnly;
 
     // ｹﾞｰﾑ
     QGroupBox* GroupBox4;

@@ -18,4 +18,14 @@ int Board::totalCards() const {
     return std::accumulate(pileCount.begin(), pileCount.end(), 0);
 }
 
+bool samePiles(const Board& a, const Board& b) {
+    for (int p = 0; p < kPiles; ++p) {
+        if (a.count(p) != b.count(p)) return false;
+        for (int slot = 0; slot < a.count(p); ++slot) {
+            if (a.at(p, slot) != b.at(p, slot)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace mukur3

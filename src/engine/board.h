@@ -55,4 +55,7 @@ struct Board {
     }
 };
 
+// The same cards in the same places; the fan, score, times and undo copy aside.
+bool samePiles(const Board& a, const Board& b);
+
 }  // namespace mukur3

@@ -47,8 +47,9 @@ void Engine::clearBoard(bool draw) {
 }
 
 void Engine::shuffleAndGather(std::optional<std::uint32_t> deal) {
-    // A deal is numbered by the seed it is shuffled from: the calendar clock, or a number asked for.
-    dealNumber = deal.value_or(static_cast<std::uint32_t>(host_.calendarSeconds()));
+    // A deal is numbered by the seed it is shuffled from: a number asked for, or the host's choice
+    // starting from the calendar clock.
+    dealNumber = deal ? *deal : host_.chooseDeal(static_cast<std::uint32_t>(host_.calendarSeconds()));
     random.seed(dealNumber);
     clearBoard(true);
     const Rect area = stockWasteArea();

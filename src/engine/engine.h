@@ -53,6 +53,9 @@ class Engine {
     void turnOver(int pile);
     // Makes a move through the rules' apply and tells the window what changed; no animation.
     void commit(const Move& move);
+    // A move chosen away from the table (a hint taken): made at once, the table redrawn, and a
+    // clear played out. An illegal move does nothing.
+    void playMove(const Move& move);
 
     // Stock and waste.
     void clickStock();

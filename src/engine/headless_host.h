@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/host.h"
@@ -48,6 +49,9 @@ class HeadlessHost final : public Host {
     void sleep(std::uint32_t ms) override { ticks_ += ms; }
     double timeOfDay() override { return timeOfDay_; }
     std::int64_t calendarSeconds() override { return calendarSeconds_; }
+    std::uint32_t chooseDeal(std::uint32_t fromClock) override {
+        return dealChooser ? dealChooser(fromClock) : fromClock;
+    }
     void playSound(Sound id) override { events_.push_back({Event::Kind::Sound, static_cast<int>(id)}); }
     void beep(int type) override { events_.push_back({Event::Kind::Beep, type}); }
     void showScore(std::int32_t) override {}
@@ -72,6 +76,8 @@ class HeadlessHost final : public Host {
 
     bool stopping = false;  // the tests' stand-in for a closing window
     bool playAgain = false;
+    // Picks the deal for chooseDeal (the driver's winnable deals); none: the clock's.
+    std::function<std::uint32_t(std::uint32_t)> dealChooser;
     std::vector<bool> breakHints;
     int highScoreSaves = 0;
 

@@ -101,6 +101,9 @@ class Host {
     virtual void sleep(std::uint32_t ms) = 0;
     virtual double timeOfDay() = 0;  // fraction of a day
     virtual std::int64_t calendarSeconds() = 0;
+    // The number of a new deal that no one asked a number for: `fromClock` (the calendar clock's),
+    // or another the host prefers, such as the next one that can be won.
+    virtual std::uint32_t chooseDeal(std::uint32_t fromClock) = 0;
 
     // Feedback.
     virtual void playSound(Sound id) = 0;

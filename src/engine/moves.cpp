@@ -50,6 +50,13 @@ void Engine::commit(const Move& move) {
     showScore();
 }
 
+void Engine::playMove(const Move& move) {
+    if (!isLegal(board, settings, move)) return;
+    commit(move);
+    repaint();
+    checkCleared();
+}
+
 void Engine::pressPile(int pile, int x, int y) {
     const PileRole role = kind().role(pile);
     if (role == PileRole::Unused || role == PileRole::Stock || board.empty(pile)) return;

@@ -28,6 +28,7 @@ struct Settings {
     bool bToolPanel = true;
     bool bStatusBar = true;
     std::uint32_t BkColor = 0x008000;  // 0x00BBGGRR
+    bool bWinnable = false;            // deal only what the solver proves can be cleared
 
     constexpr bool drawsThree() const { return MEKURI == 1; }
     constexpr bool pairsAddToThirteen() const { return SETCARD == 1; }
@@ -132,6 +133,7 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"bToolPanel", TextFormat::Boolean, &Settings::bToolPanel, kAnyInteger},
     {"bStatusBar", TextFormat::Boolean, &Settings::bStatusBar, kAnyInteger},
     {"BkColor", TextFormat::Colour, &Settings::BkColor, kAnyColour},
+    {"bWinnable", TextFormat::Boolean, &Settings::bWinnable, kAnyInteger},
     {"X", TextFormat::Integer, &WindowBounds::x, kWindowCorner},
     {"Y", TextFormat::Integer, &WindowBounds::y, kWindowCorner},
     {"W", TextFormat::Integer, &WindowBounds::width, kWindowSize},

@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "dialogs/about_box.h"
@@ -118,8 +120,10 @@ void TMainForm::FormCreate() {
     faces_ = LoadCardSheet();
     painter_ = std::make_unique<TablePainter>(engine_, faces_, back_);
     sounds_ = std::make_unique<SoundEffects>(this);
-    popups_ = std::make_unique<CardPopups>(engine_, tableBuffer_, View, names,
-                                           [this](const QString& text) { statusPanels_[0]->setText(text); });
+    popups_ = std::make_unique<CardPopups>(engine_, tableBuffer_, View, names, [this](const QString& text) {
+        // A hint's verdict stays in sight while it is on show.
+        if (!hintMove_) statusPanels_[0]->setText(text);
+    });
     engine_.start();  // seeds, clears without drawing, empties the table, lays it out
     AnimBtn->setChecked(settings_.bAnime);
     Deal3Btn->setChecked(settings_.drawsThree());
@@ -175,10 +179,12 @@ void TMainForm::buildMenu() {
         // The current deal's number, to write down and play again.
         MenuRestart->setText(QString::fromUtf8("このゲームをやり直す (No.%1)(&R)").arg(engine_.dealNumber));
         MenuRestart->setEnabled(dealt_);
+        MenuHint->setEnabled(engine_.board.totalCards() == kDeckSize);
     });
     MenuGame->addSeparator();
     item(MenuGame, "カードを配る(&D)", Qt::Key_F2, [this] { MenuDealClick(); });
     MenuUndo = item(MenuGame, "元に戻す(&U)", Qt::Key_F5, [this] { MenuUndoClick(); });
+    MenuHint = item(MenuGame, "ヒント(&H)", Qt::Key_H, [this] { MenuHintClick(); });
     MenuRestart = item(MenuGame, "このゲームをやり直す(&R)", {}, [this] { MenuRestartClick(); });
     item(MenuGame, "ゲーム番号を指定(&N)...", {}, [this] { MenuDealNumberClick(); });
     MenuGame->addSeparator();
@@ -330,6 +336,7 @@ void TMainForm::UpdateCaption() {
 template <typename Operation>
 void TMainForm::run(Operation&& operation) {
     if (pump_->active()) return;
+    const Board before = engine_.board;
     {
         const InputPump::Scope scope(*pump_);
         operation();
@@ -338,6 +345,8 @@ void TMainForm::run(Operation&& operation) {
         close();
         return;
     }
+    // A hint belongs to the position it was asked in.
+    if (!samePiles(before, engine_.board)) clearHint();
     // A resize while the loop ran could not repaint: the table's new parts would stay blank.
     if (resizedInLoop_) FormResize();
     noticeNoMovesLeft();
@@ -367,6 +376,96 @@ void TMainForm::noticeNoMovesLeft() {
     } else if (box.clickedButton() == deal) {
         MenuDealClick();
     }
+}
+
+void TMainForm::MenuHintClick() {
+    if (pump_->active() || engine_.board.totalCards() != kDeckSize || engine_.kind().isCleared(engine_.board))
+        return;
+    const QString proven = QString::fromUtf8("ヒント: ここからクリアできます（伏せ札を知った上で）");
+    if (const auto next = knownLine_.nextFrom(engine_.board, settings_)) return showHint(*next, proven);
+    clearHint();
+    statusPanels_[0]->setText(QString::fromUtf8("ヒントを探しています…"));
+    SolveLimits limits;
+    limits.maxTime = std::chrono::seconds(2);
+    const Board position = engine_.board;
+    hints_.request(position, settings_, limits, [this, position, proven](const Hint& hint) {
+        if (hint.verdict == Verdict::Winnable) knownLine_ = KnownLine(position, settings_, hint.line);
+        if (hint.verdict == Verdict::Unwinnable) {
+            statusPanels_[0]->setText(
+                QString::fromUtf8("ここからはもうクリアできません（伏せ札を知った上で）"));
+        } else if (!hint.move) {
+            statusPanels_[0]->setText(QString::fromUtf8("これ以上進める手がありません"));
+        } else {
+            showHint(*hint.move, hint.guessed
+                                     ? QString::fromUtf8("ヒント（推測）: クリアできるかは分かりません")
+                                     : proven);
+        }
+    });
+}
+
+// Frames the cards the move takes and where they go, and puts the pointer on the cards to take,
+// where the keys pick them up.
+void TMainForm::showHint(const Move& move, const QString& verdict) {
+    const Board& board = engine_.board;
+    auto place = [&](int pile, int index) {
+        const Rect r = board.empty(pile) ? engine_.layout.pile(pile) : engine_.CardRect(pile, index);
+        return QRect(r.left, r.top, r.width(), r.height());
+    };
+    std::vector<QRect> marks;
+    Point grip{};
+    if (move.type == Move::Type::Draw || move.type == Move::Type::Recycle) {
+        marks.push_back(place(kStock, -1));
+    } else {
+        const int base = move.type == Move::Type::Run ? board.count(move.from) - move.count : -1;
+        QRect taken = place(move.from, base);
+        if (base >= 0) taken |= place(move.from, -1);
+        marks.push_back(taken);
+        if (move.to >= 0) marks.push_back(place(move.to, -1));
+    }
+    // The top of a run's base card is the part of it that shows.
+    const QRect& first = marks.front();
+    grip = move.type == Move::Type::Run ? Point{first.center().x(), first.top() + 8}
+                                        : Point{first.center().x(), first.center().y()};
+    View->setMarks(std::move(marks));
+    statusPanels_[0]->setText(verdict);
+    hintMove_ = move;
+    hintGrip_ = grip;
+    setPointer(grip);
+}
+
+void TMainForm::clearHint() {
+    hints_.cancel();
+    hintMove_.reset();
+    View->setMarks({});
+}
+
+std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
+    if (!settings_.bWinnable) return fromClock;
+    // The search runs beside the window, which goes on painting; the deal starts once it is chosen.
+    statusPanels_[0]->setText(QString::fromUtf8("クリアできる配りを探しています…"));
+    std::atomic<bool> stop = false;
+    std::atomic<bool> done = false;
+    DealChoice choice;
+    std::thread search([&] {
+        SolveLimits limits;
+        limits.maxPositions = kWinnableDealPositions;
+        limits.maxTime = std::chrono::seconds(1);
+        limits.cancel = &stop;
+        choice = findWinnableDeal(settings_, fromClock, kWinnableDealTries, limits);
+        done = true;
+        QAbstractEventDispatcher::instance(thread())->wakeUp();
+    });
+    while (!done) {
+        if (stopping_) stop = true;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    search.join();
+    statusPanels_[0]->setText(
+        choice.proven
+            ? QString::fromUtf8("No.%1: クリアできる配りです（伏せ札を知った上で）").arg(choice.deal)
+            : QString::fromUtf8("クリアできると確かめられた配りが見つかりませんでした (No.%1)")
+                  .arg(choice.deal));
+    return choice.deal;
 }
 
 void TMainForm::MenuRestartClick() {
@@ -456,6 +555,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     const auto key = keyCode(event->key(), event->modifiers());
     if (!key) return QMainWindow::keyPressEvent(event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (hintMove_ && *key == Key::Enter && pointer() == hintGrip_) {
+        const Move move = *hintMove_;
+        return run([&] { engine_.playMove(move); });
+    }
     run([&] { engine_.FormKeyDown(*key, shift); });
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/finales.h"
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
+#include "shell/hint_service.h"
 #include "shell/input_pump.h"
 #include "shell/resources.h"
 #include "shell/settings_store.h"
@@ -50,6 +51,7 @@ class TMainForm : public QMainWindow, public Host {
     void sleep(std::uint32_t ms) override;
     double timeOfDay() override;
     std::int64_t calendarSeconds() override;
+    std::uint32_t chooseDeal(std::uint32_t fromClock) override;
     void playSound(Sound id) override;
     void beep(int type) override;
     void showScore(std::int32_t score) override;
@@ -100,6 +102,12 @@ class TMainForm : public QMainWindow, public Host {
 
     QAction* MenuUndo = nullptr;
     QAction* MenuRestart = nullptr;
+    QAction* MenuHint = nullptr;
+    HintService hints_;
+    KnownLine knownLine_;  // the last winning line found, for the next hints along it
+    // The hint on show: Enter with the pointer still where the hint put it makes the move.
+    std::optional<Move> hintMove_;
+    Point hintGrip_{};
     bool dealt_ = false;         // a deal has been made this run
     bool stuckNoticed_ = false;  // the no-moves notice was shown for the stuck position
     QAction* MenuExit = nullptr;
@@ -126,6 +134,10 @@ class TMainForm : public QMainWindow, public Host {
     void MenuUndoClick();
     void MenuRestartClick();
     void MenuDealNumberClick();
+    // Shows the next move of a winning line from here, or a likely one when the solver cannot tell.
+    void MenuHintClick();
+    void showHint(const Move& move, const QString& verdict);
+    void clearHint();
     // After a move: tells the player, once, when nothing more can be done but turning the stock
     // and moving cards to and fro, and offers to take a move back or deal anew.
     void noticeNoMovesLeft();

@@ -191,15 +191,6 @@ struct KeyProbe {
 
 template <typename Game>
 KeyProbe probe(Game& game) {
-    auto samePiles = [](const Board& a, const Board& b) {
-        for (int p = 0; p < kPiles; ++p) {
-            if (a.count(p) != b.count(p)) return false;
-            for (int slot = 0; slot < a.count(p); ++slot) {
-                if (a.at(p, slot) != b.at(p, slot)) return false;
-            }
-        }
-        return true;
-    };
     std::vector<Step> log;
     game.settle(log);
     KeyProbe out;

@@ -24,9 +24,26 @@ void TableView::showNow(const QRect& area) {
     repaint(area);
 }
 
+void TableView::setMarks(std::vector<QRect> marks) {
+    for (const QRect& r : marks_)
+        update(r.adjusted(-4, -4, 4, 4));
+    marks_ = std::move(marks);
+    for (const QRect& r : marks_)
+        update(r.adjusted(-4, -4, 4, 4));
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), pixels_, event->rect());
+    if (marks_.empty()) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const QRect& r : marks_) {
+        // Dark under light, so the frame shows on any card and any table colour.
+        p.setPen(QPen(QColor(0, 0, 0, 160), 5));
+        p.drawRoundedRect(QRectF(r).adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
+        p.setPen(QPen(QColor(255, 200, 0), 3));
+        p.drawRoundedRect(QRectF(r).adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
+    }
 }
 
 void TableView::resizeEvent(QResizeEvent*) {

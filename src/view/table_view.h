@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace mukur3 {
 
@@ -16,6 +17,8 @@ class TableView : public QWidget {
     // Copies `area` of `source` (same coordinates) onto the view and shows it at once.
     void show(const QImage& source, const QRect& area);
     void showNow(const QRect& area);
+    // Frames drawn over the table (a hint's cards), until replaced or cleared.
+    void setMarks(std::vector<QRect> marks);
 
     std::function<void(QMouseEvent*)> onPress;
     std::function<void(QMouseEvent*)> onDoubleClick;
@@ -31,6 +34,7 @@ class TableView : public QWidget {
 
   private:
     QImage pixels_;
+    std::vector<QRect> marks_;
 };
 
 }  // namespace mukur3

@@ -1,6 +1,7 @@
 #include "sim.h"
 
 #include "formats/card_names.h"
+#include "solver/hint.h"
 
 #include <charconv>
 #include <climits>
@@ -160,6 +161,13 @@ void setSetting(Settings& settings, const std::string& name, Args& args) {
 
 Sim::Sim() : engine(settings, host) {
     engine.board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
+    // Positions, not time, bound the search, so a script deals the same on any machine.
+    host.dealChooser = [this](std::uint32_t fromClock) {
+        if (!settings.bWinnable) return fromClock;
+        SolveLimits limits;
+        limits.maxPositions = kWinnableDealPositions;
+        return findWinnableDeal(settings, fromClock, kWinnableDealTries, limits).deal;
+    };
     engine.start();
 }
 
@@ -339,6 +347,23 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             if (!move) throw CommandError("bad move: " + text);
             if (!isLegal(board, settings, *move)) throw CommandError("illegal move: " + moveText(*move));
             engine.commit(*move);
+        } else if (command == "solve" || command == "hint") {
+            SolveLimits limits;
+            limits.maxPositions =
+                args.more() ? static_cast<std::uint64_t>(args.integer("positions", 1, INT_MAX)) : 1'000'000;
+            args.end();
+            const Hint hint = findHint(board, settings, limits);
+            out << "{\"verdict\": " << jsonString(verdictName(hint.verdict));
+            if (command == "solve") {
+                out << ", \"line\": [";
+                for (std::size_t i = 0; i < hint.line.size(); ++i)
+                    out << (i ? ", " : "") << jsonString(moveText(hint.line[i]));
+                out << "]";
+            } else {
+                out << ", \"move\": " << (hint.move ? jsonString(moveText(*hint.move)) : "null")
+                    << ", \"guessed\": " << (hint.guessed ? "true" : "false");
+            }
+            out << "}\n";
         } else if (command == "finish") {
             const int finale = static_cast<int>(args.integer("finale", 0, 5));
             const auto again = args.optionalWord();

@@ -1,0 +1,36 @@
+#include "shell/hint_service.h"
+
+#include <QMetaObject>
+
+namespace mukur3 {
+
+void HintService::request(const Board& board, const Settings& settings, const SolveLimits& limits,
+                          std::function<void(const Hint&)> answered) {
+    cancel();
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    pending_ = true;
+    SolveLimits mine = limits;
+    mine.cancel = stop_.get();
+    worker_ = std::thread([this, board, settings, mine, stop = stop_, answered = std::move(answered)] {
+        Hint hint = findHint(board, settings, mine);
+        if (stop->load()) return;
+        // Queued to the window's thread; dropped there if cancelled meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, stop, answered, hint = std::move(hint)] {
+                if (stop->load()) return;
+                pending_ = false;
+                answered(hint);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void HintService::cancel() {
+    if (stop_) stop_->store(true);
+    // The search looks at the flag every few hundred positions: the join is quick.
+    if (worker_.joinable()) worker_.join();
+    pending_ = false;
+}
+
+}  // namespace mukur3
