@@ -125,5 +125,23 @@ TEST(Sim, SetReadsNumbersLikeTheOtherCommands) {
     }
 }
 
+TEST(Sim, SolvesHintsAndDealsOnlyWinnableGamesWhenAsked) {
+    // Game1 at level G: the clock's deal 1003 cannot be cleared; with winnable deals only, a later one is
+    // dealt.
+    const SimRun run = runScript(
+        "set bAnime 0\nset Level 6\nclock 1003\nnewgame\ndeal\nsolve\nhint\nset bWinnable 1\nnewgame\ndeal\n"
+        "hint 1\nhint\nsolve x\n");
+    ASSERT_EQ(run.lines.size(), 7u);
+    EXPECT_EQ(run.lines[0], "{\"deal\": 1003}");
+    EXPECT_EQ(run.lines[1], "{\"verdict\": \"unwinnable\", \"line\": []}");
+    EXPECT_EQ(run.lines[2], "{\"verdict\": \"unwinnable\", \"move\": null, \"guessed\": false}");
+    EXPECT_NE(run.lines[3], "{\"deal\": 1003}");
+    EXPECT_TRUE(run.lines[4].starts_with("{\"verdict\": \"unknown\", \"move\": \"")) << run.lines[4];
+    EXPECT_TRUE(run.lines[4].ends_with("\"guessed\": true}")) << run.lines[4];
+    EXPECT_TRUE(run.lines[5].starts_with("{\"verdict\": \"winnable\", \"move\": \"")) << run.lines[5];
+    EXPECT_TRUE(run.lines[6].starts_with("{\"error\": ")) << run.lines[6];
+    EXPECT_EQ(run.status, 1);
+}
+
 }  // namespace
 }  // namespace mukur3
