@@ -41,6 +41,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6multimedia6 libc6 fonts-ipafont-gothic; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed"
 done
+# The metainfo found beside the menu entry it launches.
+dpkg-deb -x "$deb" "$work/tree"
+appstreamcli validate-tree --no-net "$work/tree" || fail "appstreamcli validate-tree"
 
 # A slim image's dpkg leaves out manual pages; this one is ours to check.
 export DEBIAN_FRONTEND=noninteractive
