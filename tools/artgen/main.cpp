@@ -1,9 +1,12 @@
 // mukur3-artgen: draws every picture and synthesises every sound of the game, and writes them as
 // the resource files the program embeds.
 //
-//   mukur3-artgen --out RESOURCES_DIR [--sheet CONTACT_SHEET.png] [--detail FILE.png FIRST LAST]
+//   mukur3-artgen [--out RESOURCES_DIR] [--icons ICON_DIR NAME] [--sheet CONTACT_SHEET.png]
+//                 [--detail FILE.png FIRST LAST]
 //
-// --detail draws months FIRST..LAST (1..12) at 1× along the top and at 5× below, for a close look.
+// --icons writes the desktop icon as ICON_DIR/hicolor/<size>x<size>/apps/NAME.png; the build installs
+// it from there, so it is not among the committed resources. --detail draws months FIRST..LAST
+// (1..12) at 1× along the top and at 5× below, for a close look.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,7 @@
 #include "bmp_writer.h"
 #include "card_names_table.h"
 #include "cards.h"
+#include "desktop_icon.h"
 #include "pictures.h"
 #include "run_encoding.h"
 #include "sounds.h"
@@ -83,21 +87,22 @@ void writeDetail(const QString& path, const Faces& framedFaces, int first, int l
     if (!detail.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-int run(const QString& out, const QString& sheetPath, const QString& detailPath, int first, int last) {
-    Faces faces;
-    Faces framedFaces;
+void writeDesktopIcons(const QString& dir, const QString& name, const Faces& framedFaces) {
+    for (const int size : kDesktopIconSizes) {
+        const QString path = dir + QString("/hicolor/%1x%1/apps/").arg(size) + name + ".png";
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!drawDesktopIcon(size, framedFaces).save(path, "PNG"))
+            throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+int writeResources(const QString& out, const Faces& faces, const Faces& framedFaces) {
     QImage sheet(720, 400, QImage::Format_RGB32);
     {
         QPainter p(&sheet);
         for (int m = 0; m < 12; ++m) {
-            for (int k = 0; k < 4; ++k) {
-                Canvas card(kCardW, kCardH);
-                paintCard(card, m, k);
-                const auto i = static_cast<std::size_t>(m * 4 + k);
-                faces[i] = card.image().copy();
-                framedFaces[i] = framed(faces[i], k % 2 == 1);
-                p.drawImage(m * 60, k * 100, faces[i]);
-            }
+            for (int k = 0; k < 4; ++k)
+                p.drawImage(m * 60, k * 100, faces[static_cast<std::size_t>(m * 4 + k)]);
         }
     }
     const std::vector<std::uint8_t> sheetFile = bmp4(sheet, kSheetPalette);
@@ -135,8 +140,6 @@ int run(const QString& out, const QString& sheetPath, const QString& detailPath,
     writeFile(out + "/toolbar/hiscore_close.bmp", bmp4(drawHiScoreCloseGlyph(), kSheetPalette));
     for (int id = 10000; id <= 10003; ++id)
         writeFile(out + QString("/wave/%1.wav").arg(id), synthesiseSound(id));
-    if (!sheetPath.isEmpty()) writeContactSheet(sheetPath, framedFaces);
-    if (!detailPath.isEmpty()) writeDetail(detailPath, framedFaces, first, last);
     // The program decodes into four times the stored length and no more.
     if (4 * encodedSheet.size() < sheetFile.size()) {
         std::fprintf(stderr,
@@ -148,6 +151,29 @@ int run(const QString& out, const QString& sheetPath, const QString& detailPath,
     return 0;
 }
 
+struct Request {
+    QString out, iconDir, iconName, sheet, detail;
+    int first = 1, last = 12;
+};
+
+int run(const Request& r) {
+    Faces faces;
+    Faces framedFaces;
+    for (int m = 0; m < 12; ++m) {
+        for (int k = 0; k < 4; ++k) {
+            Canvas card(kCardW, kCardH);
+            paintCard(card, m, k);
+            const auto i = static_cast<std::size_t>(m * 4 + k);
+            faces[i] = card.image().copy();
+            framedFaces[i] = framed(faces[i], k % 2 == 1);
+        }
+    }
+    if (!r.iconDir.isEmpty()) writeDesktopIcons(r.iconDir, r.iconName, framedFaces);
+    if (!r.sheet.isEmpty()) writeContactSheet(r.sheet, framedFaces);
+    if (!r.detail.isEmpty()) writeDetail(r.detail, framedFaces, r.first, r.last);
+    return r.out.isEmpty() ? 0 : writeResources(r.out, faces, framedFaces);
+}
+
 }  // namespace
 }  // namespace artgen
 
@@ -155,33 +181,33 @@ int main(int argc, char** argv) {
     // Only images are drawn: no window system, and no fonts (text rendering would differ between
     // machines and break the byte-for-byte check of the committed resources).
     QCoreApplication app(argc, argv);
-    QString out, sheet, detail;
-    int first = 1, last = 12;
+    artgen::Request r;
     const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
+    bool usage = false;
+    for (qsizetype i = 1; i < args.size() && !usage; ++i) {
         if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
+            r.out = args[++i];
+        } else if (args[i] == "--icons" && i + 2 < args.size()) {
+            r.iconDir = args[++i];
+            r.iconName = args[++i];
         } else if (args[i] == "--sheet" && i + 1 < args.size()) {
-            sheet = args[++i];
+            r.sheet = args[++i];
         } else if (args[i] == "--detail" && i + 3 < args.size()) {
-            detail = args[++i];
-            first = std::clamp(args[++i].toInt(), 1, 12);
-            last = std::clamp(args[++i].toInt(), first, 12);
+            r.detail = args[++i];
+            r.first = std::clamp(args[++i].toInt(), 1, 12);
+            r.last = std::clamp(args[++i].toInt(), r.first, 12);
         } else {
-            std::fprintf(stderr,
-                         "usage: mukur3-artgen --out RESOURCES_DIR [--sheet CONTACT_SHEET.png] [--detail "
-                         "FILE.png FIRST LAST]\n");
-            return 2;
+            usage = true;
         }
     }
-    if (out.isEmpty()) {
+    if (usage || (r.out.isEmpty() && r.iconDir.isEmpty())) {
         std::fprintf(stderr,
-                     "usage: mukur3-artgen --out RESOURCES_DIR [--sheet CONTACT_SHEET.png] [--detail "
-                     "FILE.png FIRST LAST]\n");
+                     "usage: mukur3-artgen [--out RESOURCES_DIR] [--icons ICON_DIR NAME] [--sheet "
+                     "CONTACT_SHEET.png] [--detail FILE.png FIRST LAST]\n");
         return 2;
     }
     try {
-        return artgen::run(out, sheet, detail, first, last);
+        return artgen::run(r);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mukur3-artgen: %s\n", e.what());
         return 1;
