@@ -24,6 +24,8 @@ void onTerminate(int) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Ties the window to its menu entry, which Wayland desktops go by.
+    QGuiApplication::setDesktopFileName("org.mukur3.Mukur3");
     // One game per settings file: a second start brings the first forward and ends.
     mukur3::SingleInstance instance(
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").fileName());
