@@ -462,7 +462,7 @@ std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
     search.join();
     statusPanels_[0]->setText(
         choice.proven
-            ? QString::fromUtf8("No.%1: クリアできる配りです（伏せ札を知った上で）").arg(choice.deal)
+            ? QString::fromUtf8("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
             : QString::fromUtf8("クリアできると確かめられた配りが見つかりませんでした (No.%1)")
                   .arg(choice.deal));
     return choice.deal;
