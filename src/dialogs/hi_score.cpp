@@ -4,12 +4,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 
 #include "engine/score.h"
-#include "shell/locale_text.h"
 #include "formats/resource_error.h"
+#include "shell/locale_text.h"
 #include "shell/resources.h"
 
 namespace mukur3 {
@@ -92,6 +93,11 @@ void THiScore::fillScoreLabels() {
 }
 
 void THiScore::ClearBtnClick() {
+    // A wipe cannot be taken back.
+    const auto answer = QMessageBox::question(this, windowTitle(),
+                                              QString::fromUtf8("ﾊｲｽｺｱをすべて消去します。よろしいですか？"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
     scores_ = HighScores{};
     fillScoreLabels();
     if (onChanged_) onChanged_();

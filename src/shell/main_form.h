@@ -65,6 +65,7 @@ class TMainForm : public QMainWindow, public Host {
     void showBreakHint(bool shown) override;
     void playFinale(int finale) override;
     void highScoresChanged() override;
+    void gameFinished(const GameResult& result) override;
     double localDateTime() override;
     bool askPlayAgain() override;
     bool stopRequested() override { return stopping_; }
@@ -131,6 +132,7 @@ class TMainForm : public QMainWindow, public Host {
     void noticeNoMovesLeft();
     void MenuIndexClick();
     void MenuScoreClick();
+    void MenuStatisticsClick();
     void MenuOptionClick();
     void MenuAboutClick();
     void ClearBtnClick();
