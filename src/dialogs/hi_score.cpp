@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 
@@ -93,11 +92,7 @@ void THiScore::fillScoreLabels() {
 }
 
 void THiScore::ClearBtnClick() {
-    // A wipe cannot be taken back.
-    const auto answer = QMessageBox::question(this, windowTitle(),
-                                              QString::fromUtf8("ﾊｲｽｺｱをすべて消去します。よろしいですか？"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    if (!confirmed(*this, QString::fromUtf8("ﾊｲｽｺｱをすべて消去します。よろしいですか？"))) return;
     scores_ = HighScores{};
     fillScoreLabels();
     if (onChanged_) onChanged_();

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QTime>
 #include <algorithm>
@@ -93,7 +92,10 @@ TStatisticsDlg::TStatisticsDlg(Statistics& statistics, std::function<void(std::o
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setWordWrap(false);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A best score of many digits takes what it needs from the others.
+    Table->horizontalHeader()->setSectionResizeMode(8, QHeaderView::ResizeToContents);
 
     auto* chartLabel = new QLabel(text("最近の結果（最大 20 ゲーム、古い順。上が勝ち、下が負け）"), this);
     chartLabel->setGeometry(8, 276, 624, 18);
@@ -172,10 +174,7 @@ void TStatisticsDlg::showChartOfRow(int row) {
 void TStatisticsDlg::ResetBtnClick() {
     const std::optional<GameKind> kind = shownKind();
     const QString which = kind ? text("%1 の統計").arg(kindName(*kind)) : text("すべての統計");
-    const auto answer = QMessageBox::question(
-        this, windowTitle(), text("%1を消去します。元に戻せません。よろしいですか？").arg(which),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    if (!confirmed(*this, text("%1を消去します。元に戻せません。よろしいですか？").arg(which))) return;
     for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
         if (!kind || StatisticsKey::at(i).kind == *kind) statistics_[i] = StatisticsRecord{};
     }
