@@ -1,7 +1,6 @@
 #include "engine/statistics.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "formats/settings_text.h"
@@ -10,15 +9,21 @@ namespace mukur3 {
 
 namespace {
 
-// Counts stay within what the store's integers read back.
-constexpr std::uint32_t kMostGames = 2147483647;
+// Counts and times stay within what the store's integers read back.
+constexpr std::uint32_t kMost = 2147483647;
 
+// The blank-separated fields. (No std::views::split: the fuzzing build's clang cannot compile it
+// with this standard library.)
 std::vector<std::string_view> fields(std::string_view text) {
     std::vector<std::string_view> parts;
-    for (const auto part : std::views::split(text, ' ')) {
-        if (!part.empty()) parts.emplace_back(part.begin(), part.end());
+    while (true) {
+        const auto start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos) return parts;
+        text.remove_prefix(start);
+        const auto end = std::min(text.find(' '), text.size());
+        parts.push_back(text.substr(0, end));
+        text.remove_prefix(end);
     }
-    return parts;
 }
 
 std::optional<std::uint32_t> count(std::string_view text) {
@@ -50,14 +55,15 @@ std::string StatisticsKey::name() const {
 }
 
 void StatisticsRecord::add(const GameResult& result) {
-    if (played == kMostGames) return;  // full: a count that wrapped would read as damaged
+    if (played == kMost) return;  // full: a count that wrapped would read as damaged
     ++played;
     if (result.cleared) {
         ++won;
         ++currentStreak;
         longestStreak = std::max(longestStreak, currentStreak);
         bestScore = std::max(bestScore, result.score);
-        fastest = std::min(fastest.value_or(result.seconds), result.seconds);
+        const std::uint32_t seconds = std::min(result.seconds, kMost);
+        fastest = std::min(fastest.value_or(seconds), seconds);
     } else {
         currentStreak = 0;
     }

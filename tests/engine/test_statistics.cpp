@@ -78,6 +78,7 @@ TEST(StatisticsText, ReadsBackWhatItWrites) {
         after({win(0, 0)}),  // a clear scored nothing within the second
         after({win(500, 300), win(900, 200), loss(5000, 10), win(700, 250)}),
         after(std::vector<GameResult>(30, win(2147483647, 86399))),
+        after({win(1, 4294967295u)}),  // a time beyond the store's integers is cut to them
         {2147483647, 2147483647, 100, 2147483647, 2147483647, 4294967295u / 2, std::string(20, 'W')},
     };
     for (const StatisticsRecord& r : records) {
