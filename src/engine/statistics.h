@@ -59,7 +59,7 @@ struct StatisticsRecord {
 
 using Statistics = std::array<StatisticsRecord, kStatisticsRecords>;
 
-// "played won current longest best fastest recent", space-separated: "12 5 2 3 4520 95 WLLWW", with
+// "played won current longest best fastest recent", space-separated: "4 3 1 2 900 200 WWLW", with
 // "-" for no fastest clear or no results yet.
 std::string recordText(const StatisticsRecord& record);
 // The record a stored text holds; nothing when the text is damaged or its numbers contradict each
