@@ -1,6 +1,8 @@
 #include "dialogs/dialog_form.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace mukur3 {
@@ -26,6 +28,15 @@ void centreOnScreen(QDialog& dialog) {
         dialog.move(area.left() + (area.width() - dialog.width()) / 2,
                     area.top() + (area.height() - dialog.height()) / 2);
     }
+}
+
+bool confirmed(QWidget& parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, parent.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    &parent);
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8("いいえ(&N)"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace mukur3

@@ -16,4 +16,7 @@ void setUpDialogForm(QDialog& dialog, const QString& caption, int width, int hei
 // Centred on the screen the parent is on (the primary screen without a parent).
 void centreOnScreen(QDialog& dialog);
 
+// A yes-or-no question before something that cannot be taken back; No is the default.
+bool confirmed(QWidget& parent, const QString& question);
+
 }  // namespace mukur3

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "engine/score.h"
-#include "shell/locale_text.h"
 #include "formats/resource_error.h"
+#include "shell/locale_text.h"
 #include "shell/resources.h"
 
 namespace mukur3 {
@@ -92,6 +92,7 @@ void THiScore::fillScoreLabels() {
 }
 
 void THiScore::ClearBtnClick() {
+    if (!confirmed(*this, QString::fromUtf8("ﾊｲｽｺｱをすべて消去します。よろしいですか？"))) return;
     scores_ = HighScores{};
     fillScoreLabels();
     if (onChanged_) onChanged_();

@@ -1,4 +1,5 @@
-// The high-score dialog: the ten best scores with their dates, and a button that wipes them.
+// The high-score dialog: the ten best scores with their dates, and a button that wipes them once
+// the player says yes.
 #pragma once
 
 #include <QDialog>

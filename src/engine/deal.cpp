@@ -7,6 +7,7 @@
 namespace mukur3 {
 
 void Engine::newGame(std::optional<std::uint32_t> deal) {
+    abandonGame();
     host_.setPointer(layout.pointerHome);
     board.startTime = host_.timeOfDay();
     board.score = 0;

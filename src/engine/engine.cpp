@@ -13,6 +13,7 @@ void Engine::start() {
 }
 
 void Engine::SelectGameKind(int kind) {
+    abandonGame();  // the table empties
     settings.GAME = static_cast<std::uint8_t>(kind == 1 || kind == 2 ? kind : 0);
     // A deal of one kind is no position of another: the table empties, and its undo copy with it.
     board.pileCount.fill(0);

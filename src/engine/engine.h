@@ -13,6 +13,7 @@
 #include "engine/move.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "engine/statistics.h"
 
 namespace mukur3 {
 
@@ -76,6 +77,9 @@ class Engine {
     // wants one.
     void endClearedGame(int finale);
     HighScores highScores;
+    // A game left uncleared (a new deal, another kind or level, quitting) counts as lost once a
+    // move was made in it.
+    void abandonGame();
 
     // Input.
     void ViewMouseDown(MouseButton button, int x, int y);
@@ -102,6 +106,11 @@ class Engine {
     struct Drag;
     Host& host_;
     bool dealAnimating_ = false;
+    // Where the game on the table counts, from its first move until its result is recorded.
+    std::optional<StatisticsKey> counting_;
+
+    // The one place a finished game goes into the statistics, through the host.
+    void recordGame(bool cleared, double endTime);
 
     void sound(Sound id);
     void paint(const Board& scene, bool stockOnly = false);

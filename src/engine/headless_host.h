@@ -70,6 +70,7 @@ class HeadlessHost final : public Host {
     void showBreakHint(bool shown) override { breakHints.push_back(shown); }
     void playFinale(int) override {}
     void highScoresChanged() override { ++highScoreSaves; }
+    void gameFinished(const GameResult& result) override { finishedGames.push_back(result); }
     // The calendar clock as a day count (UTC stands in for local time).
     double localDateTime() override { return static_cast<double>(calendarSeconds_) / 86400.0 + 25569.0; }
     bool askPlayAgain() override { return playAgain; }
@@ -80,6 +81,7 @@ class HeadlessHost final : public Host {
     std::function<std::uint32_t(std::uint32_t)> dealChooser;
     std::vector<bool> breakHints;
     int highScoreSaves = 0;
+    std::vector<GameResult> finishedGames;
 
   private:
     std::deque<InputEvent> input_;

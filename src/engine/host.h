@@ -10,6 +10,7 @@
 #include "engine/card.h"
 #include "engine/geometry.h"
 #include "engine/settings.h"
+#include "engine/statistics.h"
 
 namespace mukur3 {
 
@@ -131,8 +132,9 @@ class Host {
     // Finale 0..5 on the emptied table, adding its bonus through Engine::addPoints as its cards
     // land, until it ends or is broken off.
     virtual void playFinale(int finale) = 0;
-    virtual void highScoresChanged() = 0;  // saved as soon as they change
-    virtual double localDateTime() = 0;    // days since 30 December 1899, the time as the fraction
+    virtual void highScoresChanged() = 0;                     // saved as soon as they change
+    virtual void gameFinished(const GameResult& result) = 0;  // into the statistics, saved at once
+    virtual double localDateTime() = 0;  // days since 30 December 1899, the time as the fraction
     virtual bool askPlayAgain() = 0;
 };
 

@@ -45,6 +45,7 @@ DropTarget Engine::dragTarget(const Drag& drag) const {
 }
 
 void Engine::commit(const Move& move) {
+    if (!counting_) counting_ = StatisticsKey::of(settings);  // the first move makes the deal a game
     apply(board, settings, move);
     host_.setUndoEnabled(board.undoAvailable);
     showScore();

@@ -51,6 +51,9 @@ void Engine::timerTick() {
 }
 
 void Engine::endClearedGame(int finale) {
+    // The developer's Clear button ends a game that is not cleared.
+    const bool cleared = kind().isCleared(board);
+    const double clearedAt = host_.timeOfDay();
     host_.flashTable();
     sound(Sound::Clear);
     host_.showClearBanner();
@@ -62,6 +65,7 @@ void Engine::endClearedGame(int finale) {
     host_.showBreakHint(true);
     host_.playFinale(finale);
     host_.showBreakHint(false);
+    recordGame(cleared, clearedAt);  // with the finale's bonus, as the high scores take it
     if (insertHighScore(highScores, board.score, host_.localDateTime())) {
         host_.highScoresChanged();
     } else {
@@ -70,6 +74,19 @@ void Engine::endClearedGame(int finale) {
     // A closing window asks nothing more.
     if (!host_.stopRequested() && host_.askPlayAgain()) newGame();
     repaint();
+}
+
+void Engine::abandonGame() {
+    recordGame(false, host_.timeOfDay());
+}
+
+void Engine::recordGame(bool cleared, double endTime) {
+    if (!counting_) return;
+    const double days = std::max(0.0, elapsedDays(board.startTime, endTime));
+    const GameResult result{*counting_, cleared, board.score,
+                            static_cast<std::uint32_t>(std::lround(days * 86400))};
+    counting_.reset();
+    host_.gameFinished(result);
 }
 
 bool Engine::checkCleared() {

@@ -24,6 +24,7 @@
 #include "dialogs/clear_sequence.h"
 #include "dialogs/hi_score.h"
 #include "dialogs/retry_dlg.h"
+#include "dialogs/statistics_dialog.h"
 #include "engine/progress.h"
 #include "engine/score.h"
 #include "formats/card_names.h"
@@ -189,6 +190,7 @@ void TMainForm::buildMenu() {
     item(MenuGame, "ゲーム番号を指定(&N)...", {}, [this] { MenuDealNumberClick(); });
     MenuGame->addSeparator();
     item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [this] { MenuScoreClick(); });
+    item(MenuGame, "統計(&S)...", {}, [this] { MenuStatisticsClick(); });
     MenuGame->addSeparator();
     MenuExit = item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
     QMenu* KO1 = menuBar()->addMenu(QString::fromUtf8("オプション(&O)"));
@@ -512,6 +514,16 @@ void TMainForm::MenuScoreClick() {
     dialog.exec();
 }
 
+void TMainForm::MenuStatisticsClick() {
+    if (pump_->active()) return;
+    Statistics statistics = store_.loadStatistics();  // with what other running games stored
+    TStatisticsDlg dialog(
+        statistics,
+        [this](std::optional<GameKind> kind) { tellSaveFailure(this, *pump_, store_.resetStatistics(kind)); },
+        this);
+    dialog.exec();
+}
+
 void TMainForm::MenuOptionClick() {
     if (pump_->active()) return;
     TOptionDlg dialog(settings_, session_, store_.developerCode(), this);
@@ -573,6 +585,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         QAbstractEventDispatcher::instance()->wakeUp();  // a waiting loop looks at the stop
         return;
     }
+    stopping_ = true;       // no box from here on
+    engine_.abandonGame();  // the game on the table counts as lost
     const QRect frame = frameGeometry();
     // No box here: it would hold up a session that ends. What the player changed was told of when
     // it was saved; what is new at exit is the window's place.
@@ -731,6 +745,15 @@ void TMainForm::playFinale(int finale) {
 
 void TMainForm::highScoresChanged() {
     tellSaveFailure(this, *pump_, store_.saveHighScores(engine_.highScores));
+}
+
+void TMainForm::gameFinished(const GameResult& result) {
+    const auto notice = store_.saveGameResult(result);
+    if (!stopping_) {
+        tellSaveFailure(this, *pump_, notice);
+    } else if (notice) {
+        qWarning("%s", qUtf8Printable(*notice));
+    }
 }
 
 double TMainForm::localDateTime() {

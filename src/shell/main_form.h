@@ -67,6 +67,7 @@ class TMainForm : public QMainWindow, public Host {
     void showBreakHint(bool shown) override;
     void playFinale(int finale) override;
     void highScoresChanged() override;
+    void gameFinished(const GameResult& result) override;
     double localDateTime() override;
     bool askPlayAgain() override;
     bool stopRequested() override { return stopping_; }
@@ -143,6 +144,7 @@ class TMainForm : public QMainWindow, public Host {
     void noticeNoMovesLeft();
     void MenuIndexClick();
     void MenuScoreClick();
+    void MenuStatisticsClick();
     void MenuOptionClick();
     void MenuAboutClick();
     void ClearBtnClick();

@@ -40,6 +40,16 @@ StoredText readText(const QSettings& store, const QString& key) {
     return {std::nullopt, true};
 }
 
+// The statistics live in a group of their own, one value for each kind, level and draw mode.
+QString keyOf(StatisticsKey key) {
+    return QStringLiteral("Statistics/") + QString::fromStdString(key.name());
+}
+
+StatisticsRecord storedRecord(const QSettings& store, StatisticsKey key) {
+    const auto text = readText(store, keyOf(key)).text;
+    return text ? parseRecord(text->toStdString()).value_or(StatisticsRecord{}) : StatisticsRecord{};
+}
+
 // Loads the value from the store; what it found.
 Reading load(const QSettings& store, const StoredValue& value, StoredState& state, StoredText& stored) {
     stored = readText(store, keyOf(value));
@@ -200,11 +210,13 @@ std::optional<QString> SettingsStore::save(const char* what, StoredState& state,
     // a later one.
     if (const auto why = whyNotWritable(fileName_)) return failed(*why);
     const bool withScores = homes[bit(StoredIn::HighScores)];
+    const bool withStatistics = unsavedResets_.any() || !unsavedResults_.empty();
     // Two games saving scores at once take turns: neither writes a table read before the other's
     // save. QSettings keeps its own lock only while it writes.
     QLockFile turn(fileName_ + ".scores.lock");
-    if (withScores) turn.tryLock(5000);  // a game that hangs with it does not stop the save
-    const auto store = openStore();      // read afresh, with what other games wrote
+    // A game that hangs with it does not stop the save.
+    if (withScores || withStatistics) turn.tryLock(5000);
+    const auto store = openStore();  // read afresh, with what other games wrote
     if (withScores && merge == Merge::Yes) {
         StoredState stored;
         for (const StoredValue& value : kStoredValues) {
@@ -217,10 +229,21 @@ std::optional<QString> SettingsStore::save(const char* what, StoredState& state,
         if (homes[bit(value.home())])
             store->setValue(keyOf(value), QString::fromStdString(value.text(state)));
     }
+    // Each result is added to the record as stored now: another game's results stay in it.
+    for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
+        if (unsavedResets_[i]) store->remove(keyOf(StatisticsKey::at(i)));
+    }
+    for (const GameResult& result : unsavedResults_) {
+        StatisticsRecord record = storedRecord(*store, result.key);
+        record.add(result);
+        store->setValue(keyOf(result.key), QString::fromStdString(recordText(record)));
+    }
     store->sync();
     if (store->status() != QSettings::NoError)
         return failed(whyNotWritable(fileName_).value_or(QString::fromUtf8("書き込みに失敗しました")));
     unsaved_.reset();
+    unsavedResets_.reset();
+    unsavedResults_.clear();
     return std::nullopt;
 }
 
@@ -256,6 +279,33 @@ std::optional<QString> SettingsStore::saveHighScores(HighScores& scores) {
 std::optional<QString> SettingsStore::replaceHighScores(const HighScores& scores) {
     StoredState state{{}, {}, scores};
     return save("ハイスコア", state, Homes().set(bit(StoredIn::HighScores)), Merge::No);
+}
+
+Statistics SettingsStore::loadStatistics() {
+    const auto store = openStore();
+    Statistics statistics;
+    for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
+        if (!unsavedResets_[i]) statistics[i] = storedRecord(*store, StatisticsKey::at(i));
+    }
+    for (const GameResult& result : unsavedResults_)
+        statistics[result.key.index()].add(result);
+    return statistics;
+}
+
+std::optional<QString> SettingsStore::saveGameResult(const GameResult& result) {
+    unsavedResults_.push_back(result);
+    StoredState state;
+    return save("統計", state, Homes(), Merge::No);
+}
+
+std::optional<QString> SettingsStore::resetStatistics(std::optional<GameKind> kind) {
+    const auto reset = [kind](StatisticsKey key) { return !kind || key.kind == *kind; };
+    for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
+        if (reset(StatisticsKey::at(i))) unsavedResets_.set(i);
+    }
+    std::erase_if(unsavedResults_, [&](const GameResult& result) { return reset(result.key); });
+    StoredState state;
+    return save("統計", state, Homes(), Merge::No);
 }
 
 QString SettingsStore::developerCode() {

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 #include "engine/settings.h"
+#include "engine/statistics.h"
 #include "formats/settings_text.h"
 
 namespace mukur3 {
@@ -46,6 +48,14 @@ class SettingsStore {
     std::optional<QString> saveHighScores(HighScores& scores);
     // The table as it is, without a merge: the high-score dialog's Clear.
     std::optional<QString> replaceHighScores(const HighScores& scores);
+    // The statistics as stored now, by this game or another, with what this one could not write
+    // yet. A damaged record reads as empty.
+    Statistics loadStatistics();
+    // Adds a finished game to its record as stored now, under the lock the high scores take, so
+    // that another running game's results stay.
+    std::optional<QString> saveGameResult(const GameResult& result);
+    // Empties the records of one kind, or of every kind: the statistics dialog's reset.
+    std::optional<QString> resetStatistics(std::optional<GameKind> kind);
     // The code that turns developer mode on in the options dialog: "DevCode", which the program
     // never writes, else a default. Never shown or logged.
     QString developerCode();
@@ -64,6 +74,9 @@ class SettingsStore {
     Homes unsaved_;
     StoredState unsavedState_;
     Merge unsavedMerge_ = Merge::Yes;
+    // Statistics not written yet: the records to empty first, then the results to add.
+    std::bitset<kStatisticsRecords> unsavedResets_;
+    std::vector<GameResult> unsavedResults_;
 };
 
 }  // namespace mukur3

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "answer_box.h"
 #include "dialogs/hi_score.h"
 #include "exec_while.h"
 #include "shell/locale_text.h"
@@ -99,9 +100,24 @@ TEST_F(HiScoreTest, LabelsShowScoresRanksAndDates) {
     }
 }
 
+TEST_F(HiScoreTest, ClearAsksFirstAndANoKeepsTheTable) {
+    dialog.show();
+    const HighScores before = scores;
+    const QString asked =
+        answeringBox(QMessageBox::No, [this] { QTest::mouseClick(dialog.ClearBtn, Qt::LeftButton); });
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(scores.hiScore, before.hiScore);
+    EXPECT_EQ(scores.hiDate, before.hiDate);
+    EXPECT_EQ(saved, 0);
+    EXPECT_NE(text(1), QString::fromUtf8("点"));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(HiScoreTest, ClearWipesTheTableAtOnceAndStaysOpen) {
     dialog.show();
-    QTest::mouseClick(dialog.ClearBtn, Qt::LeftButton);
+    const QString asked =
+        answeringBox(QMessageBox::Yes, [this] { QTest::mouseClick(dialog.ClearBtn, Qt::LeftButton); });
+    EXPECT_FALSE(asked.isEmpty());
     EXPECT_EQ(scores.hiScore, (std::array<std::int32_t, 10>{}));
     EXPECT_EQ(scores.hiDate, (std::array<double, 10>{}));
     EXPECT_EQ(saved, 1);

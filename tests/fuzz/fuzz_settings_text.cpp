@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "check.h"
+#include "engine/statistics.h"
 #include "formats/settings_text.h"
 
 namespace {
@@ -50,6 +51,16 @@ void anyTextReads(std::string_view text) {
     if (integer) FUZZ_CHECK(parseInteger(std::to_string(*integer)) == integer);
 
     if (const auto colour = parseColour(text)) FUZZ_CHECK(parseColour(colourText(*colour)) == colour);
+
+    // A stored record read takes one more result and still reads back.
+    if (const auto record = parseRecord(text)) {
+        FUZZ_CHECK(parseRecord(recordText(*record)) == record);
+        for (const bool cleared : {false, true}) {
+            StatisticsRecord more = *record;
+            more.add({{}, cleared, 100, 60});
+            FUZZ_CHECK(parseRecord(recordText(more)) == more);
+        }
+    }
 
     if (const auto real = parseFloat(text)) {
         FUZZ_CHECK(std::isfinite(*real));
@@ -93,6 +104,18 @@ void highScoresStaySorted(FuzzedDataProvider& in) {
     }
 }
 
+// Whatever results a record takes, its text reads back as it is.
+void statisticsReadBack(FuzzedDataProvider& in) {
+    StatisticsRecord record;
+    for (int n = in.ConsumeIntegralInRange(0, 40); n > 0; --n) {
+        record.add({{},
+                    in.ConsumeBool(),
+                    in.ConsumeIntegralInRange<std::int32_t>(0, INT32_MAX),
+                    in.ConsumeIntegral<std::uint32_t>()});
+        FUZZ_CHECK(parseRecord(recordText(record)) == record);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,5 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writtenValuesReadBack(in);
     windowPlaced(in);
     highScoresStaySorted(in);
+    statisticsReadBack(in);
     return 0;
 }

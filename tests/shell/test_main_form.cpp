@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/statistics_dialog.h"
 #include "engine/progress.h"
 #include "shell/main_form.h"
 
@@ -133,6 +134,30 @@ TEST_F(MainFormTest, ClosingSavesEveryStoredValue) {
     const QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
     EXPECT_EQ(static_cast<std::size_t>(stored.allKeys().size()), kStoredValues.size());
     EXPECT_EQ(stored.value("bAnime").toString(), "0");
+}
+
+// A game counts once a move is made in it, and is saved as soon as it is left: by a new deal, or
+// by quitting. The Game menu's statistics show it.
+TEST_F(MainFormTest, LeftGamesGoIntoTheStatisticsAtOnce) {
+    EXPECT_TRUE(action("統計(&S)...")->shortcut().isEmpty());
+    action("カードを配る(&D)")->trigger();
+    action("カードを配る(&D)")->trigger();  // a deal only looked at
+    EXPECT_EQ(stored("Statistics/Game1-A-1"), "");
+    form->engine().clickStock();
+    action("カードを配る(&D)")->trigger();
+    EXPECT_EQ(stored("Statistics/Game1-A-1"), "1 0 0 0 0 - L");
+    int rows = -1;
+    boxesWhile([this] { action("統計(&S)...")->trigger(); },
+               [&rows](QWidget* dialog) {
+                   if (auto* statistics = dynamic_cast<TStatisticsDlg*>(dialog)) {
+                       rows = statistics->Table->rowCount();
+                       statistics->reject();
+                   }
+               });
+    EXPECT_EQ(rows, 1);
+    form->engine().clickStock();
+    form->close();
+    EXPECT_EQ(stored("Statistics/Game1-A-1"), "2 0 0 0 0 - LL");
 }
 
 // The toolbar and the status bar are shown at first; a hidden one stays hidden at the next start.

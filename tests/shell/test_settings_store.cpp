@@ -9,11 +9,13 @@
 #include <QRect>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/statistics.h"
 #include "shell/locale_text.h"
 #include "shell/settings_store.h"
 
@@ -421,6 +423,114 @@ TEST_F(SettingsStoreTest, TwoGamesSavingAtOnceLoseNoScore) {
         EXPECT_EQ(state.scores.hiDate[i], state.scores.hiScore[i]);
 }
 
+GameResult result(GameKind kind, int level, bool drawsThree, bool cleared, std::int32_t score = 0,
+                  std::uint32_t seconds = 0) {
+    return {{kind, level, drawsThree}, cleared, score, seconds};
+}
+
+// Each result is written at once, to its record alone; another game's results saved meanwhile stay
+// in the record and show in this game's statistics.
+TEST_F(SettingsStoreTest, GameResultsAddToTheStoredRecords) {
+    SettingsStore mine;
+    EXPECT_FALSE(mine.saveGameResult(result(GameKind::Game2, 3, true, true, 900, 200)));
+    EXPECT_EQ(openStore().value("Statistics/Game2-D-3").toString(), "1 1 1 1 900 200 W");
+    {
+        SettingsStore other;  // a second game, running with an empty record in memory
+        EXPECT_FALSE(other.saveGameResult(result(GameKind::Game2, 3, true, false)));
+        EXPECT_FALSE(other.saveGameResult(result(GameKind::Game1, 0, false, true, 50, 600)));
+    }
+    EXPECT_FALSE(mine.saveGameResult(result(GameKind::Game2, 3, true, true, 700, 150)));
+    const Statistics statistics = mine.loadStatistics();
+    EXPECT_EQ(recordText(statistics[StatisticsKey{GameKind::Game2, 3, true}.index()]), "3 2 1 1 900 150 WLW");
+    EXPECT_EQ(recordText(statistics[StatisticsKey{GameKind::Game1, 0, false}.index()]), "1 1 1 1 50 600 W");
+    EXPECT_EQ(std::ranges::count_if(statistics, [](const auto& r) { return !r.empty(); }), 2);
+    EXPECT_EQ(openStore().allKeys().size(), 2);  // nothing but the two records
+    // The save at exit leaves them be.
+    HighScores scores;
+    EXPECT_FALSE(mine.SaveSettings({}, scores, {}));
+    EXPECT_EQ(SettingsStore().loadStatistics(), statistics);
+}
+
+// A record that cannot be read starts empty, without a word: the rest of the file is used, and the
+// next result is counted from nothing.
+TEST_F(SettingsStoreTest, DamagedRecordsStartEmpty) {
+    rewrite("Statistics/Game1-A-1", "1 1 1 1 50 600 W");
+    rewrite("Statistics/Game1-B-1", "3 4 1 1 50 600 W");
+    rewrite("Statistics/Game3-G-3", QRect(1, 2, 3, 4));
+    rewrite("Statistics/Game2-A-1", QString(1 << 20, '7'));
+    rewrite("Statistics/Game9-A-1", "1 1 1 1 50 600 W");  // no such record
+    QStringList problems;
+    load(&problems);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    SettingsStore store;
+    const Statistics statistics = store.loadStatistics();
+    EXPECT_EQ(std::ranges::count_if(statistics, [](const auto& r) { return !r.empty(); }), 1);
+    EXPECT_EQ(statistics[0].won, 1u);
+    EXPECT_FALSE(store.saveGameResult(result(GameKind::Game1, 1, false, false)));
+    EXPECT_EQ(openStore().value("Statistics/Game1-B-1").toString(), "1 0 0 0 0 - L");
+}
+
+// The statistics dialog's reset empties one kind's records, or all; results of other kinds stay.
+TEST_F(SettingsStoreTest, ResettingStatisticsEmptiesTheRecordsOfAKindOrAll) {
+    SettingsStore store;
+    for (const GameKind kind : {GameKind::Game1, GameKind::Game2, GameKind::Game3}) {
+        EXPECT_FALSE(store.saveGameResult(result(kind, 0, false, true, 10, 10)));
+        EXPECT_FALSE(store.saveGameResult(result(kind, 6, true, false)));
+    }
+    EXPECT_FALSE(store.resetStatistics(GameKind::Game2));
+    const auto kept = [](const Statistics& statistics) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
+            if (!statistics[i].empty()) names.push_back(StatisticsKey::at(i).name());
+        }
+        return names;
+    };
+    EXPECT_EQ(kept(SettingsStore().loadStatistics()),
+              (std::vector<std::string>{"Game1-A-1", "Game1-G-3", "Game3-A-1", "Game3-G-3"}));
+    EXPECT_FALSE(store.resetStatistics(std::nullopt));
+    EXPECT_TRUE(kept(SettingsStore().loadStatistics()).empty());
+    EXPECT_FALSE(store.saveGameResult(result(GameKind::Game2, 1, false, false)));
+    EXPECT_EQ(kept(SettingsStore().loadStatistics()), (std::vector<std::string>{"Game2-B-1"}));
+}
+
+// Run by TwoGamesSavingResultsAtOnceLoseNone, in two processes at once.
+TEST(SettingsStoreChild, DISABLED_SavesResultsOfItsOwn) {
+    const bool wins = qEnvironmentVariableIntValue("MUKUR3_WINS") != 0;
+    SettingsStore store;
+    const qint64 start = qEnvironmentVariable("MUKUR3_START_AT").toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < start)
+        usleep(1000);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_FALSE(store.saveGameResult(result(GameKind::Game1, 0, false, wins, 100 + i, 60)));
+        usleep(2000);
+    }
+}
+
+TEST_F(SettingsStoreTest, TwoGamesSavingResultsAtOnceLoseNone) {
+    QProcess games[2];
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 2000;
+    for (int n = 0; n < 2; ++n) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("MUKUR3_WINS", QString::number(n));
+        environment.insert("MUKUR3_START_AT", QString::number(start));
+        games[n].setProcessEnvironment(environment);
+        games[n].start(QCoreApplication::applicationFilePath(),
+                       {"--gtest_filter=SettingsStoreChild.DISABLED_SavesResultsOfItsOwn",
+                        "--gtest_also_run_disabled_tests"});
+    }
+    for (QProcess& game : games) {
+        ASSERT_TRUE(game.waitForFinished(30000));
+        EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardOutput().toStdString();
+    }
+    const StatisticsRecord record = SettingsStore().loadStatistics()[0];
+    EXPECT_EQ(record.played, 40u);
+    EXPECT_EQ(record.won, 20u);
+    EXPECT_EQ(record.bestScore, 119);
+    EXPECT_EQ(record.recent.size(), 20u);
+}
+
 // Ways the file cannot be written. Permissions do not stop root: those run only for a user.
 struct Breakage {
     const char* what;
@@ -488,6 +598,36 @@ TEST_F(SettingsStoreTest, FailedSavesAreToldOnceAndWrittenLater) {
         EXPECT_EQ(stored.settings.Level, 3) << b.what;
         EXPECT_FALSE(stored.settings.bWave) << b.what;
         EXPECT_EQ(stored.scores.hiScore[0], 200) << b.what;  // left by the failed save, written by this one
+    }
+}
+
+// A result that cannot be written is kept, shown, and written by the next save that can.
+TEST_F(SettingsStoreTest, AResultThatCannotBeWrittenIsKeptForTheNextSave) {
+    for (const Breakage& b : kBreakages) {
+        if (!b.stopsRoot && geteuid() == 0) continue;
+        useFolder(folder.path() + "/" + b.what);
+        SettingsStore store;
+        const QString file = store.fileName();
+        const QString tavik = QFileInfo(file).absolutePath();
+        ASSERT_FALSE(store.saveGameResult(result(GameKind::Game3, 2, false, true, 300, 90)));
+        ASSERT_FALSE(store.saveGameResult(result(GameKind::Game1, 0, false, true, 300, 90)));
+
+        b.breakIt(tavik, file);
+        const auto notice = store.saveGameResult(result(GameKind::Game3, 2, false, false));
+        ASSERT_TRUE(notice) << b.what;
+        EXPECT_TRUE(notice->startsWith(QString::fromUtf8("統計を保存できませんでした"))) << b.what;
+        EXPECT_FALSE(store.resetStatistics(GameKind::Game1)) << b.what;  // told already
+        // Shown with what the file holds, if it can be read at all (a breakage may have lost it).
+        const std::size_t game3 = StatisticsKey{GameKind::Game3, 2, false}.index();
+        const Statistics shown = store.loadStatistics();
+        EXPECT_TRUE(shown[game3].recent.ends_with('L')) << b.what;
+        EXPECT_TRUE(shown[0].empty()) << b.what;
+
+        b.repair(tavik, file);
+        EXPECT_FALSE(store.saveOptions({})) << b.what;
+        const Statistics stored = SettingsStore().loadStatistics();
+        EXPECT_EQ(stored, shown) << b.what;
+        EXPECT_EQ(store.loadStatistics(), stored) << b.what;  // nothing left over
     }
 }
 

@@ -264,6 +264,12 @@ def stored_scores(config):
     return {k: v for k, v in re.findall(r"^(hi\w+)=(.*)$", text, re.M)}
 
 
+def stored_record(config, name):
+    with open(os.path.join(config, "Tavik", "Mukur3.conf")) as f:
+        found = re.search(r"^%s=(.*)$" % re.escape(name), f.read(), re.M)
+    return found.group(1) if found else None
+
+
 def main(exe, kind, mode, shots=None):
     work = tempfile.mkdtemp()
     screen = Screen(work)
@@ -338,6 +344,11 @@ def main(exe, kind, mode, shots=None):
         print("stored after a hard kill: hiScore1=%s hiDate1=%s" % (scores.get("hiScore1"), scores.get("hiDate1")))
         assert int(scores.get("hiScore1", "0")) > 0, "the new score was not saved"
         assert float(scores.get("hiDate1", "0")) != 0.0
+        # The only game with moves: one played, one won, its final score the best.
+        record = stored_record(config, "Game%d-A-1" % (kind + 1))
+        print("statistics after a hard kill: %s" % record)
+        won = re.fullmatch(r"1 1 1 1 (\d+) \d+ W", record or "")
+        assert won and won.group(1) == scores["hiScore1"], "the cleared game was not counted"
         return 0
     finally:
         if game:
