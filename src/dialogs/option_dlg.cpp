@@ -169,6 +169,8 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     // その他: animation, sound and the stock-pile pictures.
     IsAnimBtn = place(new QCheckBox(text("ｱﾆﾒｰｼｮﾝ"), TabSheet1), 204, 16, 97, 17);
     IsSoundBtn = place(new QCheckBox(text("効果音"), TabSheet1), 316, 16, 81, 17);
+    AutoResumeBtn = place(new QCheckBox(text("前回のゲームを続ける"), TabSheet1), 12, 16, 180, 17);
+    AutoResumeBtn->setToolTip(text("終了したときのゲームを、次に始めたとき聞かずに続けます"));
     GroupBox3 = place(groupBox("山札表現法", TabSheet1), 4, 44, 401, 197);
     // The frame first, so the pictures and buttons lie above it.
     RedShape = new QWidget(GroupBox3);
@@ -264,6 +266,11 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     Password->setEchoMode(QLineEdit::Password);
     Password->setFont(fontOf("ＭＳ 明朝", 16, true));
     Password->setStyleSheet("QLineEdit { color: #800080; lineedit-password-character: 42; }");
+    // Between the kinds and the developer's entry.
+    PracticeBtn = place(new QCheckBox(text("練習モード"), TabSheet4), 152, 194, 100, 17);
+    PracticeBtn->setToolTip(text("何手でも戻せてやり直せます。得点はハイスコアに入りません"));
+    NoDiscardAskBtn = place(new QCheckBox(text("破棄を確認しない"), TabSheet4), 256, 194, 145, 17);
+    NoDiscardAskBtn->setToolTip(text("遊んでいるゲームを、聞かずに配り直します"));
 
     connect(OKBtn, &QPushButton::clicked, this, &TOptionDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -306,6 +313,9 @@ void TOptionDlg::FormCreate() {
         ->setChecked(true);
     GameSample->tag = static_cast<int>(kind);
     CheckNoBack->setChecked(settings_.bNoBack);
+    AutoResumeBtn->setChecked(settings_.bAutoResume);
+    PracticeBtn->setChecked(settings_.bPractice);
+    NoDiscardAskBtn->setChecked(settings_.bNoDiscardAsk);
     workingColour_ = settings_.BkColor;
     Password->clear();
 }
@@ -336,6 +346,9 @@ void TOptionDlg::OKBtnClick() {
     settings_.GAME = GameKindBtn2->isChecked() ? 1 : GameKindBtn3->isChecked() ? 2 : 0;
     settings_.BkColor = workingColour_;
     settings_.bNoBack = CheckNoBack->isChecked();
+    settings_.bAutoResume = AutoResumeBtn->isChecked();
+    settings_.bPractice = PracticeBtn->isChecked();
+    settings_.bNoDiscardAsk = NoDiscardAskBtn->isChecked();
     session_.developerLock = Password->text() != accessCode_;
     const int page = PageControl1->currentIndex();
     session_.rememberedPage = page >= 0 && page <= 2 ? page : 3;

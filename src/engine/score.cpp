@@ -62,7 +62,8 @@ void Engine::endClearedGame(int finale) {
     host_.showBreakHint(true);
     host_.playFinale(finale);
     host_.showBreakHint(false);
-    if (insertHighScore(highScores, board.score, host_.localDateTime())) {
+    // A practice game's score is no achievement.
+    if (!practice && insertHighScore(highScores, board.score, host_.localDateTime())) {
         host_.highScoresChanged();
     } else {
         board.startTime = 0;  // the clock shows the time of day until the next deal

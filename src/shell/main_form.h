@@ -99,6 +99,9 @@ class TMainForm : public QMainWindow, public Host {
     DisplayValues displayValues_;
 
     QAction* MenuUndo = nullptr;
+    QAction* MenuRedo = nullptr;
+    bool savedGameOffered_ = false;  // the game kept at the last exit was offered this run
+    bool askingResume_ = false;      // the question about it is open
     QAction* MenuRestart = nullptr;
     bool dealt_ = false;         // a deal has been made this run
     bool stuckNoticed_ = false;  // the no-moves notice was shown for the stuck position
@@ -124,6 +127,7 @@ class TMainForm : public QMainWindow, public Host {
     void UpdateCaption();
     void MenuDealClick();
     void MenuUndoClick();
+    void MenuRedoClick();
     void MenuRestartClick();
     void MenuDealNumberClick();
     // After a move: tells the player, once, when nothing more can be done but turning the stock
@@ -135,6 +139,11 @@ class TMainForm : public QMainWindow, public Host {
     void MenuAboutClick();
     void ClearBtnClick();
     void selectGame(int kind);
+    // Whether a game in progress may be thrown away for a new deal: asks unless told not to.
+    bool confirmDiscard();
+    // At start: goes on with the game kept at the last exit, asking first unless told not to; a
+    // kept game that does not check out is dropped with a notice. Either way it is removed.
+    void offerSavedGame();
     // Runs an engine operation with the input pump taking the queue; closes the window after it
     // when a close came while it ran.
     template <typename Operation>

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <optional>
 
+#include "engine/saved_game.h"
 #include "engine/settings.h"
 #include "formats/settings_text.h"
 
@@ -46,6 +47,11 @@ class SettingsStore {
     std::optional<QString> saveHighScores(HighScores& scores);
     // The table as it is, without a merge: the high-score dialog's Clear.
     std::optional<QString> replaceHighScores(const HighScores& scores);
+    // The game in progress kept over an exit, in the group "Resume" beside the values: written at
+    // exit, read at the next start, removed once resumed or declined.
+    std::optional<QString> saveGame(const SavedGameText& game);
+    SavedGameText loadSavedGame();  // empty when none is kept
+    std::optional<QString> removeSavedGame();
     // The code that turns developer mode on in the options dialog: "DevCode", which the program
     // never writes, else a default. Never shown or logged.
     QString developerCode();
