@@ -200,7 +200,7 @@ TEST_F(MainFormTest, BadStoredValuesAreListedInOneBoxAtStart) {
     boxes = boxesWhile([this] { form = std::make_unique<TMainForm>(); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.count(QString::fromUtf8("（既定値")), 10);
-    EXPECT_TRUE(boxes[0].text.endsWith(QString::fromUtf8("…ほか 27 件")));
+    EXPECT_TRUE(boxes[0].text.endsWith(QString::fromUtf8("…ほか %1 件").arg(kStoredValues.size() - 10)));
     const QStringList details = boxes[0].details.split('\n');
     ASSERT_EQ(details.size(), static_cast<qsizetype>(kStoredValues.size()));
     for (std::size_t i = 0; i < kStoredValues.size(); ++i)

@@ -76,6 +76,12 @@ class Game:
         self.screen.x("key", key)
         time.sleep(1.0)
 
+    def click_stock(self):
+        """A click on the stock, the first pile at the table's top left."""
+        left, top, _, _ = self.screen.geometry(self.wid)
+        self.screen.click(left + 56, top + 124)
+        time.sleep(1.0)
+
     def keys(self, *names):
         self.screen.x("windowfocus", "--sync", self.wid)
         self.screen.x("key", "--delay", "60", *names)
@@ -122,8 +128,9 @@ def run(game):
     game.no_box()
     empty = game.table("empty")
     game.keys("F2")
+    check(game.table("fresh") != empty, "F2 deals on an empty table without a question")
+    game.click_stock()
     dealt = game.table("dealt")
-    check(dealt != empty, "F2 deals on an empty table without a question")
     game.keys("F2")
     box = game.wait_box()
     game.shot("discard_question")
