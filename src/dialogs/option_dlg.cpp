@@ -169,6 +169,8 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     // その他: animation, sound and the stock-pile pictures.
     IsAnimBtn = place(new QCheckBox(text("ｱﾆﾒｰｼｮﾝ"), TabSheet1), 204, 16, 97, 17);
     IsSoundBtn = place(new QCheckBox(text("効果音"), TabSheet1), 316, 16, 81, 17);
+    AutoResumeBtn = place(new QCheckBox(text("前回のゲームを続ける"), TabSheet1), 12, 16, 180, 17);
+    AutoResumeBtn->setToolTip(text("終了したときのゲームを、次に始めたとき聞かずに続けます"));
     GroupBox3 = place(groupBox("山札表現法", TabSheet1), 4, 44, 401, 197);
     // The frame first, so the pictures and buttons lie above it.
     RedShape = new QWidget(GroupBox3);
@@ -242,7 +244,7 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     Label1->move(40, 228);
     Label1->adjustSize();
     Label1->setEnabled(false);
-    GroupBox5 = place(groupBox("種類", TabSheet4), 152, 12, 245, 177);
+    GroupBox5 = place(groupBox("種類", TabSheet4), 152, 12, 245, 152);
     const QFont kindFont = fontOf("Arial", 15, true);
     GameKindBtn1 = place(new QRadioButton("Game1", GroupBox5), 8, 24, 77, 17);
     GameKindBtn2 = place(new QRadioButton("Game2", GroupBox5), 84, 24, 77, 17);
@@ -258,11 +260,16 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     connect(GameKindBtn3, &QRadioButton::toggled, this, [this](bool on) {
         if (on) GameKindBtn3Click();
     });
-    GameSample = place(new PaintArea(GroupBox5, 0), 40, 60, 160, 100);
+    GameSample = place(new PaintArea(GroupBox5, 0), 40, 44, 160, 100);
     GameSample->onPaint = [this](QPainter& p) { GameSamplePaint(p); };
-    WinnableOnly = place(new QCheckBox(text("クリアできる配りだけ"), TabSheet4), 156, 194, 241, 18);
+    // Below the kinds, one above the other, then the developer's entry.
+    WinnableOnly = place(new QCheckBox(text("クリアできる配りだけ"), TabSheet4), 156, 168, 241, 17);
     WinnableOnly->setToolTip(text("解けると確かめられた配りだけを配ります（伏せ札を知った上で）"));
-    Password = place(new QLineEdit(TabSheet4), 188, 216, 181, 20);
+    PracticeBtn = place(new QCheckBox(text("練習モード"), TabSheet4), 156, 186, 241, 17);
+    PracticeBtn->setToolTip(text("何手でも戻せてやり直せます。得点はハイスコアに入りません"));
+    NoDiscardAskBtn = place(new QCheckBox(text("破棄を確認しない"), TabSheet4), 156, 204, 241, 17);
+    NoDiscardAskBtn->setToolTip(text("遊んでいるゲームを、聞かずに配り直します"));
+    Password = place(new QLineEdit(TabSheet4), 188, 226, 181, 20);
     Password->setEchoMode(QLineEdit::Password);
     Password->setFont(fontOf("ＭＳ 明朝", 16, true));
     Password->setStyleSheet("QLineEdit { color: #800080; lineedit-password-character: 42; }");
@@ -309,6 +316,9 @@ void TOptionDlg::FormCreate() {
     GameSample->tag = static_cast<int>(kind);
     CheckNoBack->setChecked(settings_.bNoBack);
     WinnableOnly->setChecked(settings_.bWinnable);
+    AutoResumeBtn->setChecked(settings_.bAutoResume);
+    PracticeBtn->setChecked(settings_.bPractice);
+    NoDiscardAskBtn->setChecked(settings_.bNoDiscardAsk);
     workingColour_ = settings_.BkColor;
     Password->clear();
 }
@@ -340,6 +350,9 @@ void TOptionDlg::OKBtnClick() {
     settings_.BkColor = workingColour_;
     settings_.bNoBack = CheckNoBack->isChecked();
     settings_.bWinnable = WinnableOnly->isChecked();
+    settings_.bAutoResume = AutoResumeBtn->isChecked();
+    settings_.bPractice = PracticeBtn->isChecked();
+    settings_.bNoDiscardAsk = NoDiscardAskBtn->isChecked();
     session_.developerLock = Password->text() != accessCode_;
     const int page = PageControl1->currentIndex();
     session_.rememberedPage = page >= 0 && page <= 2 ? page : 3;

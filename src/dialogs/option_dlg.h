@@ -95,6 +95,7 @@ class TOptionDlg : public QDialog {
     // その他
     QCheckBox* IsAnimBtn;
     QCheckBox* IsSoundBtn;
+    QCheckBox* AutoResumeBtn;  // the game left at the last exit goes on without a question
     QGroupBox* GroupBox3;
     QWidget* RedShape;
     PaintArea* PaintBox1;
@@ -145,6 +146,8 @@ class TOptionDlg : public QDialog {
     QRadioButton* GameKindBtn3;
     PaintArea* GameSample;
     QLineEdit* Password;
+    QCheckBox* PracticeBtn;
+    QCheckBox* NoDiscardAskBtn;
 
   private:
     Settings& settings_;

@@ -9,6 +9,7 @@ namespace mukur3 {
 void Engine::newGame(std::optional<std::uint32_t> deal) {
     abandonGame();
     host_.setPointer(layout.pointerHome);
+    practice = settings.bPractice;
     board.startTime = host_.timeOfDay();
     board.score = 0;
     showScore();
@@ -23,6 +24,7 @@ void Engine::newGame(std::optional<std::uint32_t> deal) {
 
 void Engine::clearBoard(bool draw) {
     board.fanCount = 0;
+    forgetHistory();
     dropUndo();
     for (auto& pile : board.pileCards)
         pile.fill(kNoCard);

@@ -1,5 +1,10 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/score.h"
+
 namespace mukur3 {
 
 Engine::Engine(Settings& s, Host& host) : settings(s), host_(host) {}
@@ -18,7 +23,9 @@ void Engine::SelectGameKind(int kind) {
     // A deal of one kind is no position of another: the table empties, and its undo copy with it.
     board.pileCount.fill(0);
     board.fanCount = 0;
-    if (board.undoAvailable) dropUndo();
+    const bool undoShown = canUndo();
+    forgetHistory();
+    if (undoShown) dropUndo();
     board.foundationEnd = this->kind().foundationEnd();
     board.tableauEnd = this->kind().tableauEnd();
     host_.reframeCards(gameKind(settings));
@@ -89,7 +96,115 @@ void Engine::undoMove() {
 }
 
 void Engine::MenuUndoClick() {
-    if (board.undoAvailable) undoMove();
+    if (!practice) {
+        if (board.undoAvailable) undoMove();
+        return;
+    }
+    if (undoHistory_.empty()) return;
+    redoHistory_.push_back(position());
+    const Position before = undoHistory_.back();
+    undoHistory_.pop_back();
+    restorePosition(before);
+}
+
+void Engine::MenuRedoClick() {
+    if (!practice || redoHistory_.empty()) return;
+    undoHistory_.push_back(position());
+    const Position after = redoHistory_.back();
+    redoHistory_.pop_back();
+    restorePosition(after);
+}
+
+bool Engine::canUndo() const {
+    return practice ? !undoHistory_.empty() : board.undoAvailable;
+}
+
+bool Engine::canRedo() const {
+    return practice && !redoHistory_.empty();
+}
+
+void Engine::startPractice() {
+    if (practice) return;
+    practice = true;
+    // The one-step copy gives way to the history, which starts here.
+    host_.setUndoEnabled(canUndo());
+    showScore();
+}
+
+Engine::Position Engine::position() const {
+    return {board.pileCards, board.pileCount, board.fanCount, board.score};
+}
+
+// A practice undo or redo costs nothing: the score is the position's.
+void Engine::restorePosition(const Position& p) {
+    board.pileCards = p.pileCards;
+    board.pileCount = p.pileCount;
+    board.fanCount = p.fanCount;
+    board.score = p.score;
+    board.undoAvailable = false;  // the history stands for the one-step copy
+    host_.setUndoEnabled(canUndo());
+    showScore();
+    repaint();
+}
+
+void Engine::forgetHistory() {
+    undoHistory_.clear();
+    redoHistory_.clear();
+}
+
+bool Engine::inProgress() const {
+    return board.totalCards() == kDeckSize && !kind().isCleared(board);
+}
+
+SavedGame Engine::savedGame() {
+    SavedGame game;
+    game.kind = settings.GAME;
+    game.level = settings.Level;
+    game.draw = settings.MEKURI;
+    game.pairing = settings.SETCARD;
+    game.deal = dealNumber;
+    game.practice = practice;
+    for (std::size_t pile = 0; pile < board.pileCards.size(); ++pile) {
+        for (std::size_t slot = 0; slot < board.pileCards[pile].size(); ++slot) {
+            const bool inPile = static_cast<std::int32_t>(slot) < board.pileCount[pile];
+            const bool inUndo = static_cast<std::int32_t>(slot) < board.undoPileCount[pile];
+            game.pileCards[pile][slot] = inPile ? board.pileCards[pile][slot] : kNoCard;
+            game.undoPileCards[pile][slot] =
+                inUndo && board.undoAvailable ? board.undoPileCards[pile][slot] : kNoCard;
+        }
+    }
+    game.pileCount = board.pileCount;
+    game.undoAvailable = board.undoAvailable;
+    if (board.undoAvailable) game.undoPileCount = board.undoPileCount;
+    game.fanCount = board.fanCount;
+    game.score = board.score;
+    const double elapsed = elapsedDays(board.startTime, host_.timeOfDay());
+    game.elapsed = std::clamp(elapsed, 0.0, std::nextafter(1.0, 0.0));
+    return game;
+}
+
+void Engine::resumeGame(const SavedGame& game) {
+    settings.Level = game.level;
+    settings.MEKURI = game.draw;
+    settings.SETCARD = game.pairing;
+    SelectGameKind(game.kind);
+    board.pileCards = game.pileCards;
+    board.pileCount = game.pileCount;
+    board.undoPileCards = game.undoPileCards;
+    board.undoPileCount = game.undoPileCount;
+    board.undoAvailable = game.undoAvailable;
+    board.fanCount = game.fanCount;
+    board.score = game.score;
+    // The clock goes on from the time played; a start before midnight reads as the day before.
+    board.startTime = host_.timeOfDay() - game.elapsed;
+    if (board.startTime < 0) board.startTime += 1.0;
+    board.currentTime = host_.timeOfDay();
+    dealNumber = game.deal.value_or(0);
+    practice = game.practice;
+    host_.setUndoEnabled(canUndo());
+    showScore();
+    host_.showElapsed(elapsedDays(board.startTime, board.currentTime));
+    repaint();
 }
 
 }  // namespace mukur3

@@ -12,6 +12,7 @@
 #include "engine/kinds/kind.h"
 #include "engine/move.h"
 #include "engine/random.h"
+#include "engine/saved_game.h"
 #include "engine/settings.h"
 #include "engine/statistics.h"
 
@@ -66,6 +67,21 @@ class Engine {
     void dropUndo();
     void undoMove();
     void MenuUndoClick();  // the Undo menu item, its toolbar button and Backspace
+    void MenuRedoClick();  // practice games only
+    bool canUndo() const;
+    bool canRedo() const;
+    // A practice game takes back any number of moves, turn-overs and stock turns too, and makes
+    // them again; its score never enters the high scores. Set by each deal from the option; the
+    // option turned on makes the game in play one. Others (statistics) check it too.
+    bool practice = false;
+    void startPractice();
+
+    // A game in progress kept over an exit: cards dealt, and the table not cleared.
+    bool inProgress() const;
+    SavedGame savedGame();
+    // Plays on from a checked saved game: its kind, level, draw and pairing become the settings,
+    // and the clock goes on from the time played.
+    void resumeGame(const SavedGame& game);
 
     // Score, time and end of game.
     void addPoints(std::int32_t delta);
@@ -104,6 +120,18 @@ class Engine {
 
   private:
     struct Drag;
+    // A practice game's position before or after a move.
+    struct Position {
+        PileCards pileCards;
+        PileCounts pileCount;
+        std::int32_t fanCount;
+        std::int32_t score;
+    };
+    std::vector<Position> undoHistory_;
+    std::vector<Position> redoHistory_;
+    Position position() const;
+    void restorePosition(const Position& p);
+    void forgetHistory();
     Host& host_;
     bool dealAnimating_ = false;
     // Where the game on the table counts, from its first move until its result is recorded.

@@ -66,7 +66,8 @@ void Engine::endClearedGame(int finale) {
     host_.playFinale(finale);
     host_.showBreakHint(false);
     recordGame(cleared, clearedAt);  // with the finale's bonus, as the high scores take it
-    if (insertHighScore(highScores, board.score, host_.localDateTime())) {
+    // A practice game's score is no achievement.
+    if (!practice && insertHighScore(highScores, board.score, host_.localDateTime())) {
         host_.highScoresChanged();
     } else {
         board.startTime = 0;  // the clock shows the time of day until the next deal
@@ -81,6 +82,7 @@ void Engine::abandonGame() {
 }
 
 void Engine::recordGame(bool cleared, double endTime) {
+    if (practice) counting_.reset();  // a practice game counts for nothing
     if (!counting_) return;
     const double days = std::max(0.0, elapsedDays(board.startTime, endTime));
     const GameResult result{*counting_, cleared, board.score,

@@ -29,6 +29,9 @@ struct Settings {
     bool bStatusBar = true;
     std::uint32_t BkColor = 0x008000;  // 0x00BBGGRR
     bool bWinnable = false;            // deal only what the solver proves can be cleared
+    bool bAutoResume = false;          // a game left at the last exit goes on without a question
+    bool bNoDiscardAsk = false;        // a new deal throws a game in progress away without a question
+    bool bPractice = false;            // new games are practice games: undo and redo without limit
 
     constexpr bool drawsThree() const { return MEKURI == 1; }
     constexpr bool pairsAddToThirteen() const { return SETCARD == 1; }
@@ -134,6 +137,9 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"bStatusBar", TextFormat::Boolean, &Settings::bStatusBar, kAnyInteger},
     {"BkColor", TextFormat::Colour, &Settings::BkColor, kAnyColour},
     {"bWinnable", TextFormat::Boolean, &Settings::bWinnable, kAnyInteger},
+    {"bAutoResume", TextFormat::Boolean, &Settings::bAutoResume, kAnyInteger},
+    {"bNoDiscardAsk", TextFormat::Boolean, &Settings::bNoDiscardAsk, kAnyInteger},
+    {"bPractice", TextFormat::Boolean, &Settings::bPractice, kAnyInteger},
     {"X", TextFormat::Integer, &WindowBounds::x, kWindowCorner},
     {"Y", TextFormat::Integer, &WindowBounds::y, kWindowCorner},
     {"W", TextFormat::Integer, &WindowBounds::width, kWindowSize},

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QInputDialog>
@@ -176,7 +177,8 @@ void TMainForm::buildMenu() {
     connect(MenuGame, &QMenu::aboutToShow, this, [this, kinds] {
         for (QAction* a : kinds->actions())
             a->setChecked(a->data().toInt() == settings_.GAME);
-        MenuUndo->setEnabled(engine_.board.undoAvailable);
+        MenuUndo->setEnabled(engine_.canUndo());
+        MenuRedo->setEnabled(engine_.canRedo());
         // The current deal's number, to write down and play again.
         MenuRestart->setText(QString::fromUtf8("このゲームをやり直す (No.%1)(&R)").arg(engine_.dealNumber));
         MenuRestart->setEnabled(dealt_);
@@ -185,6 +187,11 @@ void TMainForm::buildMenu() {
     MenuGame->addSeparator();
     item(MenuGame, "カードを配る(&D)", Qt::Key_F2, [this] { MenuDealClick(); });
     MenuUndo = item(MenuGame, "元に戻す(&U)", Qt::Key_F5, [this] { MenuUndoClick(); });
+    MenuUndo->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    // Practice games only.
+    MenuRedo = item(MenuGame, "やり直し(&E)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                    [this] { MenuRedoClick(); });
+    MenuRedo->setEnabled(false);
     MenuHint = item(MenuGame, "ヒント(&H)", Qt::Key_H, [this] { MenuHintClick(); });
     MenuRestart = item(MenuGame, "このゲームをやり直す(&R)", {}, [this] { MenuRestartClick(); });
     item(MenuGame, "ゲーム番号を指定(&N)...", {}, [this] { MenuDealNumberClick(); });
@@ -327,6 +334,12 @@ void TMainForm::Timer1Timer() {
         Timer1.setInterval(500);
     }
     if (pump_->active()) return;  // a loop of the engine runs
+    if (!savedGameOffered_) {
+        // After the splash, so that the question is seen.
+        savedGameOffered_ = true;
+        offerSavedGame();
+        if (pump_->active()) return;
+    }
     engine_.timerTick();
 }
 
@@ -369,14 +382,14 @@ void TMainForm::noticeNoMovesLeft() {
     statusPanels_[0]->setText(notice);
     QMessageBox box(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
     QPushButton* undo = box.addButton(QString::fromUtf8("元に戻す(&U)"), QMessageBox::AcceptRole);
-    undo->setEnabled(board.undoAvailable);
+    undo->setEnabled(engine_.canUndo());
     QPushButton* deal = box.addButton(QString::fromUtf8("カードを配る(&D)"), QMessageBox::AcceptRole);
     box.addButton(QString::fromUtf8("閉じる"), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == undo) {
         MenuUndoClick();
     } else if (box.clickedButton() == deal) {
-        MenuDealClick();
+        run([&] { engine_.newGame(); });  // asked for in so many words: no second question
     }
 }
 
@@ -463,14 +476,14 @@ std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
     }
     search.join();
     statusPanels_[0]->setText(
-        choice.proven
-            ? QString::fromUtf8("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
-            : QString::fromUtf8("クリアできると確かめられた配りが見つかりませんでした (No.%1)")
-                  .arg(choice.deal));
+        choice.proven ? QString::fromUtf8("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
+                      : QString::fromUtf8("クリアできると確かめられた配りが見つかりませんでした (No.%1)")
+                            .arg(choice.deal));
     return choice.deal;
 }
 
 void TMainForm::MenuRestartClick() {
+    if (!confirmDiscard()) return;
     run([&] { engine_.newGame(engine_.dealNumber); });
 }
 
@@ -486,10 +499,12 @@ void TMainForm::MenuDealNumberClick() {
                              QString::fromUtf8("ゲーム番号は 0 から 4294967295 までの数です"));
         return;
     }
+    if (!confirmDiscard()) return;
     run([&] { engine_.newGame(number); });
 }
 
 void TMainForm::MenuDealClick() {
+    if (!confirmDiscard()) return;
     run([&] { engine_.newGame(); });
 }
 
@@ -497,7 +512,63 @@ void TMainForm::MenuUndoClick() {
     run([&] { engine_.MenuUndoClick(); });
 }
 
+void TMainForm::MenuRedoClick() {
+    run([&] { engine_.MenuRedoClick(); });
+}
+
+bool TMainForm::confirmDiscard() {
+    if (pump_->active()) return false;  // the deal would not be made now anyway
+    if (settings_.bNoDiscardAsk || !engine_.inProgress()) return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromUtf8("このゲームを破棄しますか？"),
+                    QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(QString::fromUtf8("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QString::fromUtf8("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(no);  // a game is not lost to a stray Enter
+    auto* dontAsk = new QCheckBox(QString::fromUtf8("今後は確認しない"), &box);
+    box.setCheckBox(dontAsk);
+    box.exec();
+    if (dontAsk->isChecked()) {
+        settings_.bNoDiscardAsk = true;
+        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+    }
+    return box.clickedButton() == yes;
+}
+
+void TMainForm::offerSavedGame() {
+    const SavedGameText text = store_.loadSavedGame();
+    if (text.empty()) return;
+    const SavedGameReading read = decodeSavedGame(text);
+    bool resume = false;
+    if (!read.game) {
+        QMessageBox::warning(this, windowTitle(),
+                             QString::fromUtf8("前回のゲームは記録が壊れているため、続けられません。\n\n%1")
+                                 .arg(QString::fromStdString(read.problem)));
+    } else if (settings_.bAutoResume) {
+        resume = true;
+    } else {
+        QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromUtf8("前回のゲームを続けますか？"),
+                        QMessageBox::NoButton, this);
+        QPushButton* yes = box.addButton(QString::fromUtf8("はい(&Y)"), QMessageBox::YesRole);
+        box.addButton(QString::fromUtf8("いいえ(&N)"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        askingResume_ = true;
+        box.exec();
+        askingResume_ = false;
+        // A window closed meanwhile keeps the game for the next start.
+        if (!isVisible()) return;
+        resume = box.clickedButton() == yes;
+    }
+    tellSaveFailure(this, *pump_, store_.removeSavedGame());
+    if (!resume) return;
+    run([&] { engine_.resumeGame(*read.game); });
+    dealt_ = true;
+    UpdateCaption();
+    Deal3Btn->setChecked(settings_.drawsThree());
+    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));  // the game's rules are the settings now
+}
+
 void TMainForm::selectGame(int kind) {
+    if (!confirmDiscard()) return;
     run([&] {
         engine_.SelectGameKind(kind);
         UpdateCaption();
@@ -526,13 +597,32 @@ void TMainForm::MenuStatisticsClick() {
 
 void TMainForm::MenuOptionClick() {
     if (pump_->active()) return;
+    const Settings before = settings_;
     TOptionDlg dialog(settings_, session_, store_.developerCode(), this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Only other rules need another deal; a game in progress stays for the looks, the sound and
+    // the like, or when the player keeps it: then the rules stay as they were.
+    const bool rulesChanged = before.GAME != settings_.GAME || before.Level != settings_.Level ||
+                              before.MEKURI != settings_.MEKURI || before.SETCARD != settings_.SETCARD;
+    bool dealAgain = !engine_.inProgress() || rulesChanged;
+    if (engine_.inProgress() && rulesChanged && !confirmDiscard()) {
+        settings_.GAME = before.GAME;
+        settings_.Level = before.Level;
+        settings_.MEKURI = before.MEKURI;
+        settings_.SETCARD = before.SETCARD;
+        dealAgain = false;
+    }
     tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     popups_->developerMode = !session_.developerLock;
     popups_->SetupPopups();
     UpdateCaption();
     ClearBtn->setVisible(!session_.developerLock);
+    Deal3Btn->setChecked(settings_.drawsThree());
+    if (!dealAgain) {
+        if (settings_.bPractice) engine_.startPractice();
+        engine_.repaint();
+        return;
+    }
     run([&] {
         engine_.SelectGameKind(settings_.GAME);
         engine_.newGame();
@@ -575,6 +665,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // The question about the last game goes as if never asked: the game stays kept.
+    if (askingResume_) {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    }
     // An engine loop cannot be left from here: it is told to stop, and run() closes the window
     // once it has returned.
     if (pump_->running()) {
@@ -593,6 +687,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     if (const auto notice =
             store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()}))
         qWarning("%s", qUtf8Printable(*notice));
+    // Kept to go on with at the next start.
+    if (engine_.inProgress()) {
+        if (const auto notice = store_.saveGame(encodeSavedGame(engine_.savedGame())))
+            qWarning("%s", qUtf8Printable(*notice));
+    }
     event->accept();
 }
 
@@ -681,8 +780,9 @@ void TMainForm::beep(int) {
 }
 
 void TMainForm::showScore(std::int32_t score) {
-    statusPanels_[1]->setText(
-        QString::fromStdString(formatScore(score, QLocale::system().groupSeparator().toStdString())));
+    const QString text =
+        QString::fromStdString(formatScore(score, QLocale::system().groupSeparator().toStdString()));
+    statusPanels_[1]->setText(engine_.practice ? QString::fromUtf8("練習 ") + text : text);
     statusPanels_[1]->repaint();
 }
 
@@ -693,6 +793,9 @@ void TMainForm::showElapsed(double days) {
 
 void TMainForm::setUndoEnabled(bool enabled) {
     UndoBtn->setEnabled(enabled);
+    // The menu items follow at once, so that their keys work without the menu opened first.
+    MenuUndo->setEnabled(enabled);
+    MenuRedo->setEnabled(engine_.canRedo());
 }
 
 void TMainForm::setCursor(Cursor cursor) {

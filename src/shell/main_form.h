@@ -102,6 +102,9 @@ class TMainForm : public QMainWindow, public Host {
     DisplayValues displayValues_;
 
     QAction* MenuUndo = nullptr;
+    QAction* MenuRedo = nullptr;
+    bool savedGameOffered_ = false;  // the game kept at the last exit was offered this run
+    bool askingResume_ = false;      // the question about it is open
     QAction* MenuRestart = nullptr;
     QAction* MenuHint = nullptr;
     HintService hints_;
@@ -133,6 +136,7 @@ class TMainForm : public QMainWindow, public Host {
     void UpdateCaption();
     void MenuDealClick();
     void MenuUndoClick();
+    void MenuRedoClick();
     void MenuRestartClick();
     void MenuDealNumberClick();
     // Shows the next move of a winning line from here, or a likely one when the solver cannot tell.
@@ -149,6 +153,11 @@ class TMainForm : public QMainWindow, public Host {
     void MenuAboutClick();
     void ClearBtnClick();
     void selectGame(int kind);
+    // Whether a game in progress may be thrown away for a new deal: asks unless told not to.
+    bool confirmDiscard();
+    // At start: goes on with the game kept at the last exit, asking first unless told not to; a
+    // kept game that does not check out is dropped with a notice. Either way it is removed.
+    void offerSavedGame();
     // Runs an engine operation with the input pump taking the queue; closes the window after it
     // when a close came while it ran.
     template <typename Operation>

@@ -308,6 +308,49 @@ std::optional<QString> SettingsStore::resetStatistics(std::optional<GameKind> ki
     return save("統計", state, Homes(), Merge::No);
 }
 
+namespace {
+
+const QString kResumeGroup = QStringLiteral("Resume");
+
+}  // namespace
+
+std::optional<QString> SettingsStore::saveGame(const SavedGameText& game) {
+    if (const auto why = whyNotWritable(fileName_)) return tell("続きのゲーム", *why);
+    const auto store = openStore();
+    store->remove(kResumeGroup);  // no value of an older game stays behind
+    store->beginGroup(kResumeGroup);
+    for (const auto& [key, text] : game)
+        store->setValue(QString::fromStdString(key), QString::fromStdString(text));
+    store->endGroup();
+    store->sync();
+    if (store->status() != QSettings::NoError)
+        return tell("続きのゲーム",
+                    whyNotWritable(fileName_).value_or(QString::fromUtf8("書き込みに失敗しました")));
+    return std::nullopt;
+}
+
+SavedGameText SettingsStore::loadSavedGame() {
+    const auto store = openStore();
+    store->beginGroup(kResumeGroup);
+    SavedGameText game;
+    for (const QString& key : store->childKeys()) {
+        // A value of the wrong type reads as text the game cannot take.
+        game[key.toStdString()] = readText(*store, key).text.value_or(QStringLiteral("?")).toStdString();
+    }
+    return game;
+}
+
+std::optional<QString> SettingsStore::removeSavedGame() {
+    const auto store = openStore();
+    if (!store->childGroups().contains(kResumeGroup)) return std::nullopt;
+    store->remove(kResumeGroup);
+    store->sync();
+    if (store->status() != QSettings::NoError)
+        return tell("続きのゲーム",
+                    whyNotWritable(fileName_).value_or(QString::fromUtf8("書き込みに失敗しました")));
+    return std::nullopt;
+}
+
 QString SettingsStore::developerCode() {
     // A value of the wrong type leaves the default in force.
     const auto code = readText(*openStore(), QStringLiteral("DevCode")).text;

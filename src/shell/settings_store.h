@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/saved_game.h"
 #include "engine/settings.h"
 #include "engine/statistics.h"
 #include "formats/settings_text.h"
@@ -56,6 +57,11 @@ class SettingsStore {
     std::optional<QString> saveGameResult(const GameResult& result);
     // Empties the records of one kind, or of every kind: the statistics dialog's reset.
     std::optional<QString> resetStatistics(std::optional<GameKind> kind);
+    // The game in progress kept over an exit, in the group "Resume" beside the values: written at
+    // exit, read at the next start, removed once resumed or declined.
+    std::optional<QString> saveGame(const SavedGameText& game);
+    SavedGameText loadSavedGame();  // empty when none is kept
+    std::optional<QString> removeSavedGame();
     // The code that turns developer mode on in the options dialog: "DevCode", which the program
     // never writes, else a default. Never shown or logged.
     QString developerCode();

@@ -45,6 +45,14 @@ TEST_F(EndOfGame, YesDealsANewGameAndQuietMeansNoClearSound) {
     EXPECT_FALSE(clearSoundPlayed());
 }
 
+TEST_F(EndOfGame, APracticeGameNeverEntersTheHighScores) {
+    engine.startPractice();
+    engine.endClearedGame(2);
+    EXPECT_EQ(engine.highScores.hiScore[0], 0);
+    EXPECT_EQ(host.highScoreSaves, 0);
+    EXPECT_EQ(board.startTime, 0.0);  // the clock back to the time of day, as for any score left out
+}
+
 TEST_F(EndOfGame, AScoreThatDoesNotQualifyResetsTheClock) {
     engine.highScores.hiScore.fill(1'000'000);
     board.startTime = 0.25;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/option_dlg.h"
 #include "dialogs/statistics_dialog.h"
 #include "engine/progress.h"
 #include "shell/main_form.h"
@@ -30,10 +32,15 @@ class MainFormTest : public ::testing::Test {
   protected:
     QTemporaryDir folder;
     std::unique_ptr<TMainForm> form;
+    bool askBeforeDiscard = false;
 
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").setValue("bAnime", "0");
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+        store.setValue("bAnime", "0");
+        // The question before a game is thrown away has tests of its own.
+        store.setValue("bNoDiscardAsk", askBeforeDiscard ? "0" : "1");
+        store.sync();
         form = std::make_unique<TMainForm>();
         form->show();
     }
@@ -337,6 +344,142 @@ TEST_F(MainFormTest, NoMovesLeftIsNoticedAndOffersANewDeal) {
 
 namespace mukur3 {
 namespace {
+
+class DiscardQuestionTest : public MainFormTest {
+  protected:
+    DiscardQuestionTest() { askBeforeDiscard = true; }
+
+    // Runs `act`, answering the discard question with the button captioned `answer`, the box's
+    // "don't ask again" ticked or not; the questions asked.
+    int questionsWhile(const std::function<void()>& act, const char* answer, bool dontAsk = false) {
+        int asked = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->text() != QString::fromUtf8("このゲームを破棄しますか？")) return;
+            ++asked;
+            if (box->checkBox()) box->checkBox()->setChecked(dontAsk);
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == QString::fromUtf8(answer)) b->click();
+            }
+        });
+        closer.start(10);
+        act();
+        return asked;
+    }
+    void pressOkInOptions(const std::function<void(TOptionDlg&)>& change) {
+        boxesWhile([this] { action("遊び方の設定(&S)...")->trigger(); },
+                   [&](QWidget* dialog) {
+                       auto* options = qobject_cast<TOptionDlg*>(dialog);
+                       if (!options) return;
+                       change(*options);
+                       options->OKBtn->click();
+                   });
+    }
+};
+
+// Every way to a new deal asks while a game is in progress: No keeps the table, Yes deals.
+TEST_F(DiscardQuestionTest, NewDealsAskFirstWhileAGameIsInProgress) {
+    Engine& engine = form->engine();
+    EXPECT_EQ(questionsWhile([this] { action("カードを配る(&D)")->trigger(); }, "いいえ(&N)"),
+              0);  // nothing to lose
+    engine.clickStock();
+    const Board before = engine.board;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } ways[] = {
+        {"F2", [this] { action("カードを配る(&D)")->trigger(); }},
+        {"New", [this] { button("New")->click(); }},
+        {"kind", [this] { action("Game2")->trigger(); }},
+        {"restart",
+         [this] {
+             for (QAction* a : form->findChildren<QAction*>()) {
+                 if (a->text().startsWith(QString::fromUtf8("このゲームをやり直す"))) a->trigger();
+             }
+         }},
+    };
+    for (const auto& way : ways) {
+        EXPECT_EQ(questionsWhile(way.act, "いいえ(&N)"), 1) << way.what;
+        EXPECT_EQ(engine.board.pileCards, before.pileCards) << way.what;
+        EXPECT_EQ(engine.board.pileCount, before.pileCount) << way.what;
+        EXPECT_EQ(engine.settings.GAME, 0) << way.what;
+    }
+    EXPECT_EQ(questionsWhile([this] { button("New")->click(); }, "はい(&Y)"), 1);
+    EXPECT_EQ(engine.board.count(kStock), 26);  // dealt anew
+    // Ticked "don't ask again": asked no more, and stored.
+    engine.clickStock();
+    EXPECT_EQ(questionsWhile([this] { button("New")->click(); }, "はい(&Y)", true), 1);
+    EXPECT_EQ(stored("bNoDiscardAsk"), "1");
+    engine.clickStock();
+    EXPECT_EQ(questionsWhile([this] { button("New")->click(); }, "はい(&Y)"), 0);
+    EXPECT_EQ(engine.board.count(kStock), 26);
+}
+
+// The options' OK deals again only for other rules, and asks first; looks and sounds keep the game.
+TEST_F(DiscardQuestionTest, OptionsDealAgainOnlyForOtherRules) {
+    Engine& engine = form->engine();
+    action("カードを配る(&D)")->trigger();
+    engine.clickStock();
+    const Board before = engine.board;
+    EXPECT_EQ(questionsWhile(
+                  [this] {
+                      pressOkInOptions([](TOptionDlg& d) {
+                          d.IsSoundBtn->setChecked(false);
+                          d.CheckNoBack->setChecked(true);
+                          d.NoHintBtn->setChecked(true);
+                          d.RadioButton6->setChecked(true);
+                      });
+                  },
+                  "はい(&Y)"),
+              0);
+    EXPECT_EQ(engine.board.pileCards, before.pileCards);
+    EXPECT_EQ(engine.settings.YAMA, 5);
+    EXPECT_TRUE(engine.settings.bNoBack);
+    // Another level, kept off: the game and its level stay, the rest of the page is taken.
+    EXPECT_EQ(questionsWhile(
+                  [this] {
+                      pressOkInOptions([](TOptionDlg& d) {
+                          d.LevelBtn3->setChecked(true);
+                          d.IsSoundBtn->setChecked(true);
+                      });
+                  },
+                  "いいえ(&N)"),
+              1);
+    EXPECT_EQ(engine.board.pileCards, before.pileCards);
+    EXPECT_EQ(engine.settings.Level, 0);
+    EXPECT_TRUE(engine.settings.bWave);
+    EXPECT_EQ(stored("Level"), "0");
+    EXPECT_EQ(
+        questionsWhile([this] { pressOkInOptions([](TOptionDlg& d) { d.Deal3Btn->setChecked(true); }); },
+                       "はい(&Y)"),
+        1);
+    EXPECT_EQ(engine.settings.MEKURI, 1);
+    EXPECT_TRUE(button("Deal3")->isChecked());
+    EXPECT_EQ(engine.board.count(kStock), 26);  // dealt anew
+}
+
+// The practice option on makes the game in play a practice game, marked by the score.
+TEST_F(DiscardQuestionTest, PracticeOptionMarksTheScore) {
+    Engine& engine = form->engine();
+    action("カードを配る(&D)")->trigger();
+    pressOkInOptions([](TOptionDlg& d) { d.PracticeBtn->setChecked(true); });
+    EXPECT_TRUE(engine.practice);
+    engine.clickStock();
+    bool marked = false;
+    for (const QLabel* label : form->statusBar()->findChildren<QLabel*>())
+        marked |= label->text().startsWith(QString::fromUtf8("練習"));
+    EXPECT_TRUE(marked);
+    // Undo (Ctrl+Z too) takes the turn back, redo (Ctrl+Shift+Z) makes it again.
+    const Board turned = engine.board;
+    action("元に戻す(&U)")->trigger();
+    EXPECT_EQ(engine.board.count(kStock), 26);
+    EXPECT_TRUE(action("やり直し(&E)")->isEnabled());
+    EXPECT_EQ(action("やり直し(&E)")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_TRUE(action("元に戻す(&U)")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    action("やり直し(&E)")->trigger();
+    EXPECT_EQ(engine.board.pileCards, turned.pileCards);
+}
 
 // Hovering a face-down card shows nothing of it, not even the pile's numbers, outside developer mode.
 TEST_F(MainFormTest, HoveringAFaceDownCardWritesNoDiagnostics) {

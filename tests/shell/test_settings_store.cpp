@@ -648,3 +648,31 @@ TEST(DisplayValues, NameTheUserAndTheSystem) {
 
 }  // namespace
 }  // namespace mukur3
+
+namespace mukur3 {
+namespace {
+
+// The kept game lives in a group of its own: the values beside it are neither counted with it nor
+// changed by it, a newer game leaves nothing of an older one, and a removal takes it all.
+TEST_F(SettingsStoreTest, KeptGameStaysApartFromTheValues) {
+    Settings s;
+    s.Level = 4;
+    HighScores scores;
+    SettingsStore store;
+    ASSERT_FALSE(store.SaveSettings(s, scores, {}));
+    EXPECT_TRUE(store.loadSavedGame().empty());
+    ASSERT_FALSE(store.saveGame({{"Kind", "1"}, {"Piles", "00/01"}, {"Deal", "7"}}));
+    ASSERT_FALSE(store.saveGame({{"Kind", "2"}, {"Piles", "0a,0b"}}));  // a comma reads back as text
+    EXPECT_EQ(store.loadSavedGame(), (SavedGameText{{"Kind", "2"}, {"Piles", "0a,0b"}}));
+    ASSERT_FALSE(store.saveOptions(s));
+    EXPECT_EQ(load().settings.Level, 4);
+    EXPECT_EQ(store.loadSavedGame().size(), 2u);
+    EXPECT_EQ(static_cast<std::size_t>(openStore().allKeys().size()), kStoredValues.size() + 2);
+    EXPECT_FALSE(store.removeSavedGame());
+    EXPECT_TRUE(store.loadSavedGame().empty());
+    EXPECT_EQ(static_cast<std::size_t>(openStore().allKeys().size()), kStoredValues.size());
+    EXPECT_FALSE(store.removeSavedGame());  // nothing kept is nothing to do
+}
+
+}  // namespace
+}  // namespace mukur3
