@@ -118,7 +118,8 @@ class Game1 final : public Kind {
   private:
     static constexpr int kFaceDownStep = 2;
     static constexpr int kFaceUpStep = 20;
-    // Still shows the month mark and the rim in a face-up card's top corner.
+    // Still shows each card's frame in its building colour and the top of its picture, which tell
+    // the cards of a run apart; less leaves little but the frame.
     static constexpr int kMinFaceUpStep = 8;
 
     // The largest face-up step, up to the full one, that keeps a column's top card above the bottom of
