@@ -8,15 +8,15 @@ Picture cardPicture(Card card) {
     return {Sprite{Sprite::Kind::CardImage, cardAt(0, 0), card, 0}};
 }
 
-Picture runPicture(std::span<const Card> cards) {
-    const int height = kCardHeight + 20 * (static_cast<int>(cards.size()) - 1);
+Picture runPicture(std::span<const Card> cards, int step) {
+    const int height = kCardHeight + step * (static_cast<int>(cards.size()) - 1);
     Picture picture;
     picture.push_back(
         {Sprite::Kind::Fill, {0, 0, kCardWidth, height}, kNoCard, isRedCard(cards.front()) ? kRed : kBlack});
     int y = 0;
     for (Card c : cards) {
         picture.push_back({Sprite::Kind::CardImage, cardAt(0, y), c, 0});
-        y += 20;
+        y += step;
     }
     return picture;
 }

@@ -14,8 +14,8 @@ inline constexpr std::uint32_t kRed = 0x0000FF;  // 0x00BBGGRR
 using Picture = std::vector<Sprite>;
 
 Picture cardPicture(Card card);
-// A run of column cards 20 px apart on a background of the base card's building colour.
-Picture runPicture(std::span<const Card> cards);
+// A run of column cards `step` px apart on a background of the base card's building colour.
+Picture runPicture(std::span<const Card> cards, int step);
 Rect pictureBounds(const Picture& picture);
 Picture placed(const Picture& picture, Point topLeft);
 

@@ -50,7 +50,7 @@ Rect cardRect(const Layout& layout, const Board& board, const Settings& settings
             return base.moved((slot - 1) * 20, 0);
         case PileRole::Column:
         case PileRole::Pyramid:
-            return base.moved(0, kind.cardOffset(board, pile, n));
+            return base.moved(0, kind.cardOffset(layout, board, pile, n));
         default:
             return base;
     }

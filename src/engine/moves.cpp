@@ -199,13 +199,12 @@ void Engine::dragSingle(int origin, int x, int y) {
 }
 
 void Engine::dragRun(int origin, int x, int y) {
-    // Each covered card shows a 20 px strip above the strip of the card on it.
-    Rect strip = CardRect(origin);
-    strip.bottom = strip.top + 20;
+    // Each covered card shows a strip above the card on it, as deep as the column's step.
     int base = -1;
     for (int slot = board.count(origin) - 2; slot >= 0 && base < 0; --slot) {
-        strip = strip.moved(0, -20);
         if (!isFaceUp(board.at(origin, slot))) return;
+        Rect strip = CardRect(origin, slot);
+        strip.bottom = CardRect(origin, slot + 1).top;
         if (strip.contains({x, y})) base = slot;
     }
     if (base < 0) return;
@@ -213,9 +212,9 @@ void Engine::dragRun(int origin, int x, int y) {
     drag.origin = origin;
     for (int slot = base; slot < board.count(origin); ++slot)
         drag.cards.push_back(board.at(origin, slot));
-    drag.picture = runPicture(drag.cards);
     const Rect top = CardRect(origin);
     const Rect bottom = CardRect(origin, base);
+    drag.picture = runPicture(drag.cards, CardRect(origin, base + 1).top - bottom.top);
     drag.home = {bottom.left, bottom.top, top.right, top.bottom};
     drag.press = {x, y};
     dragLoop(drag);

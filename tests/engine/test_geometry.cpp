@@ -5,7 +5,17 @@
 namespace mukur3::test {
 namespace {
 
-class GeometryTest : public EngineTest {};
+class GeometryTest : public EngineTest {
+  protected:
+    // A Game1 column: face-down cards, then a run of face-up ones from December down.
+    void setColumn(int pile, int faceDown, int faceUp) {
+        setPile(pile, {});
+        for (int i = 0; i < faceDown; ++i)
+            board.push(pile, down(i % kMonths, 2));
+        for (int i = 0; i < faceUp; ++i)
+            board.push(pile, up(kMonths - 1 - i % kMonths, i % 2));
+    }
+};
 
 Rect at(int x, int y) {
     return cardAt(x, y);
@@ -122,7 +132,7 @@ TEST_F(GeometryTest, StockAndWasteCardsFollowTheStyle) {
 }
 
 TEST_F(GeometryTest, ColumnCardsStepByTheirFace) {
-    startKind(0);
+    startKind(0, 900, 740);  // room for the longest column
     clearTable();
     std::initializer_list<Card> column = {down(0, 0), down(0, 1), down(0, 2), down(0, 3), down(1, 0),
                                           down(1, 1), up(11, 0),  up(10, 1),  up(9, 0),   up(8, 1),
@@ -148,6 +158,74 @@ TEST_F(GeometryTest, ColumnCardsStepByTheirFace) {
     setPile(20, {up(2, 0)});
     EXPECT_EQ(engine.CardRect(20), engine.layout.pile(20));
     EXPECT_EQ(engine.PileExtent(20), engine.layout.pile(20));
+}
+
+TEST_F(GeometryTest, LongGame1ColumnsCloseUpToKeepTheirTopCardInTheView) {
+    struct Case {
+        int height;  // of a 585 px wide view; the columns' spots end at 262 below 420
+        int faceDown, faceUp;
+        int step;       // between the face-up cards
+        int topOffset;  // of the top card below the spot
+        bool inView;
+    };
+    const Case cases[] = {
+        {358, 6, 5, 20, 92, true},    // fits: the full step
+        {354, 6, 5, 20, 92, true},    // fits to the pixel
+        {353, 6, 5, 19, 88, true},    // a pixel short: the largest step that fits
+        {358, 6, 6, 16, 92, true},    // 84 px for five steps
+        {358, 1, 12, 8, 90, true},    // the least step still fits
+        {358, 6, 12, 8, 100, false},  // not even the least step fits: the column runs past
+        {740, 6, 12, 20, 232, true},  // the tallest window fits the longest column
+        {200, 6, 1, 20, 12, false},   // face-down cards never close up
+        {200, 0, 2, 8, 8, false},     // nor does a step go below the least one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "view height " << c.height << ", " << c.faceDown << " down, " << c.faceUp << " up");
+        startKind(0, 585, c.height);
+        clearTable();
+        setColumn(6, c.faceDown, c.faceUp);
+        const Rect spot = engine.layout.pile(6);
+        EXPECT_EQ(engine.CardRect(6), spot.moved(0, c.topOffset));
+        EXPECT_EQ(engine.CardRect(6).bottom <= c.height, c.inView);
+        EXPECT_EQ(engine.PileExtent(6), (Rect{spot.left, spot.top, spot.right, spot.bottom + c.topOffset}));
+        for (int k = 0; k <= c.faceDown && k < c.faceDown + c.faceUp; ++k)
+            EXPECT_EQ(engine.CardRect(6, k), spot.moved(0, 2 * k)) << "card " << k;
+        if (c.faceUp >= 2) {
+            EXPECT_EQ(engine.CardRect(6, c.faceDown + 1).top - engine.CardRect(6, c.faceDown).top, c.step);
+        }
+    }
+}
+
+TEST_F(GeometryTest, AClosedUpColumnAnswersThePointerOnEveryCard) {
+    startKind(0, 585, 358);  // the view of the smallest window
+    settings.bAnime = false;
+    clearTable();
+    setColumn(6, 1, 12);  // 8 px apart
+    setColumn(8, 0, 3);   // fits: 20 px apart beside it
+    EXPECT_EQ(engine.CardRect(8), engine.layout.pile(8).moved(0, 40));
+    // The top card's lowest row is in the view, and a press, a hover and the keys find it there.
+    const Rect top = engine.CardRect(6);
+    const Point low{top.left + 30, top.bottom - 1};
+    ASSERT_LT(low.y, engine.layout.viewRect.bottom);
+    EXPECT_EQ(engine.pileAt(low, Hit::Press), 6);
+    EXPECT_EQ(engine.pileAt(low, Hit::Hover), 6);
+    EXPECT_EQ(engine.pileUnder(low), 6);
+    engine.PointerToPile(6);
+    EXPECT_TRUE(engine.layout.viewRect.contains(host.pointer()));
+    EXPECT_EQ(engine.pileUnder(host.pointer()), 6);
+    // The December card's 8 px strip lifts the whole run, which an empty column takes.
+    const Rect december = engine.CardRect(6, 1);
+    const Point press{december.left + 30, december.top + 7};
+    const Rect spot = engine.layout.pile(7);
+    queueMove(press.x + spot.left - december.left, press.y + spot.top - december.top);
+    queueUp(press.x + spot.left - december.left, press.y + spot.top - december.top);
+    host.setPointer(press);
+    engine.pressPile(6, press.x, press.y);
+    EXPECT_EQ(board.count(6), 1);
+    EXPECT_EQ(board.count(7), 12);
+    EXPECT_EQ(board.at(7, 0), up(11, 0));
+    EXPECT_EQ(engine.CardRect(7), spot.moved(0, 11 * 8));  // 88 px left under the spot: 8 again
 }
 
 }  // namespace

@@ -175,9 +175,10 @@ class PointerPlay : public EngineTest {
         const Rect top = engine.CardRect(m.from);
         const int base = board.count(m.from) - m.count;
         const Rect bottom = engine.CardRect(m.from, base);
-        // A run is held by its base card's 20 px strip; a single card is lifted 5 px up-left.
+        // A run is held by its base card's strip, down to the next card; a single card is lifted 5 px
+        // up-left.
         const Rect grip =
-            run ? Rect{top.left, top.top - 20 * (m.count - 1), top.right, top.top - 20 * (m.count - 2)} : top;
+            run ? Rect{bottom.left, bottom.top, bottom.right, engine.CardRect(m.from, base + 1).top} : top;
         const Rect drop = run ? Rect{bottom.left, bottom.top, top.right, top.bottom}
                               : Rect{top.left - 5, top.top - 5, top.right, top.bottom};
         const DropTarget want = m.type == Move::Type::Pair ? DropTarget::pair(m.to) : DropTarget::place(m.to);

@@ -296,13 +296,23 @@ class Model:
             return B
         if 6 <= pile < self.tableau_end:
             if self.GAME == 0:
+                step = self.column_step(pile)
                 down = 0
                 for s in range(n - 1):
-                    down += 20 if face_up(self.cards[pile][s]) else 2
+                    down += step if face_up(self.cards[pile][s]) else 2
                 return moved(B, 0, down)
             if self.GAME == 1:
                 return moved(B, 0, 2 * (n - 1))
         return B
+
+    def column_step(self, pile):
+        """Game1: the face-up step, 20 px, or less (down to 8) so the top card ends in the view."""
+        below = self.cards[pile][:max(self.count[pile] - 1, 0)]
+        ups = sum(1 for c in below if face_up(c))
+        if ups == 0:
+            return 20
+        room = self.view_rect[3] - self.pile_rect[pile][3] - 2 * (len(below) - ups)
+        return clamp(idiv(room, ups), 8, 20)
 
     def pile_extent(self, pile):
         B = self.pile_rect[pile]
@@ -628,8 +638,8 @@ class Model:
         for s in range(n - 2, -1, -1):
             if not face_up(self.cards[pile][s]):
                 return
-            t = top_rect[1] - 20 * (n - 1 - s)
-            if inside((top_rect[0], t, top_rect[2], t + 20), x, y):
+            r = self.card_rect(pile, s, -1)
+            if inside((r[0], r[1], r[2], self.card_rect(pile, s + 1, -1)[1]), x, y):
                 base = s
                 break
         if base is None:

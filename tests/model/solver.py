@@ -352,9 +352,9 @@ class Writer:
         top = m.card_rect(origin, -1)
         run = base is not None and base < m.count[origin] - 1
         if run:
-            n = m.count[origin]
-            press = (top[0] + 30, top[1] - 20 * (n - 1 - base) + 10)
             b = m.card_rect(origin, base)
+            strip = m.card_rect(origin, base + 1)[1] - b[1]  # less than 20 px in a closed-up column
+            press = (top[0] + 30, b[1] + min(10, strip // 2))
             rect = (b[0], b[1], top[2], top[3])
             card = m.cards[origin][base]
         else:

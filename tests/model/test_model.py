@@ -128,6 +128,23 @@ class CardPlaces(unittest.TestCase):
         self.assertEqual(m.pile_extent(6), (m.pile_rect[6][0], m.pile_rect[6][1],
                                             m.pile_rect[6][2], m.pile_rect[6][1] + 332))
 
+    def test_game1_long_columns_close_up_to_end_in_the_view(self):
+        # view height, face-down and face-up cards, face-up step, top card below the spot
+        cases = [(358, 6, 5, 20, 92), (354, 6, 5, 20, 92), (353, 6, 5, 19, 88), (358, 6, 6, 16, 92),
+                 (358, 1, 12, 8, 90), (358, 6, 12, 8, 100), (740, 6, 12, 20, 232), (200, 6, 1, None, 12),
+                 (200, 0, 2, 8, 8)]
+        for height, downs, ups, step, offset in cases:
+            with self.subTest(height=height, downs=downs, ups=ups):
+                col = [card(i, 2, down=True) for i in range(downs)] + [card(11 - i, i % 2) for i in range(ups)]
+                m = model_with(0, (585, height), piles={6: col})
+                spot = m.pile_rect[6]
+                self.assertEqual(m.card_rect(6, -1), moved(spot, 0, offset))
+                self.assertEqual(m.pile_extent(6), (spot[0], spot[1], spot[2], spot[3] + offset))
+                for k in range(min(downs + 1, downs + ups)):
+                    self.assertEqual(m.card_rect(6, k), moved(spot, 0, 2 * k))
+                if step is not None:
+                    self.assertEqual(m.card_rect(6, downs + 1)[1] - m.card_rect(6, downs)[1], step)
+
     def test_stock_styles_step_per_card(self):
         stock = [card(0, 0)] * 5
         for yama, (dx, dy) in {0: (0, 0), 1: (0, 0), 2: (-5, -5), 3: (5, -5), 4: (-5, 5), 5: (5, 5)}.items():
@@ -334,6 +351,18 @@ class BuildingMoves(unittest.TestCase):
         m.command("input up %d %d" % (press[0] + dest7[0] - base[0], press[1] + dest7[1] - base[1]))
         m.command("press 6 %d %d" % press)
         self.assertEqual(m.cards[7][:m.count[7]], [card(7, 1)] + run)
+        self.assertEqual(m.count[6], 1)
+
+    def test_run_lifts_from_a_closed_up_strip(self):
+        # 8 px apart at the smallest window's view: a press 7 px into the December card lifts it all
+        run = [card(11 - i, i % 2) for i in range(12)]
+        m = model_with(0, (585, 358), piles={6: [card(9, 2, True)] + run})
+        base = m.card_rect(6, 1)
+        press = (base[0] + 30, base[1] + 7)
+        spot = m.pile_rect[7]
+        m.command("input up %d %d" % (press[0] + spot[0] - base[0], press[1] + spot[1] - base[1]))
+        m.command("press 6 %d %d" % press)
+        self.assertEqual(m.cards[7][:m.count[7]], run)
         self.assertEqual(m.count[6], 1)
 
     def test_escape_beeps_and_changes_nothing(self):

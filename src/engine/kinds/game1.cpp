@@ -40,10 +40,11 @@ class Game1 final : public Kind {
         layout.pointerHome = {layout.pile(kWaste).left + step + 30, layout.pile(kWaste).top + 50};
     }
     // Face-down cards lie close together; a face-up card shows a strip of itself.
-    int cardOffset(const Board& board, int pile, int n) const override {
+    int cardOffset(const Layout& layout, const Board& board, int pile, int n) const override {
+        const int faceUpStep = columnStep(layout, board, pile);
         int dy = 0;
         for (int s = 0; s <= n - 2; ++s)
-            dy += isFaceUp(board.at(pile, s)) ? 20 : 2;
+            dy += isFaceUp(board.at(pile, s)) ? faceUpStep : kFaceDownStep;
         return dy;
     }
     int stockAreaLimit() const override { return kFirstColumn; }
@@ -115,6 +116,25 @@ class Game1 final : public Kind {
     bool framesByColour() const override { return true; }
 
   private:
+    static constexpr int kFaceDownStep = 2;
+    static constexpr int kFaceUpStep = 20;
+    // Still shows each card's frame in its building colour and the top of its picture, which tell
+    // the cards of a run apart; less leaves little but the frame.
+    static constexpr int kMinFaceUpStep = 8;
+
+    // The largest face-up step, up to the full one, that keeps a column's top card above the bottom of
+    // the view: the top card must stay in sight and in reach of the pointer. A column that does not fit
+    // even at the least step runs past the bottom.
+    static int columnStep(const Layout& layout, const Board& board, int pile) {
+        int faceUp = 0;
+        int faceDown = 0;
+        for (int s = 0; s + 1 < board.count(pile); ++s)
+            ++(isFaceUp(board.at(pile, s)) ? faceUp : faceDown);
+        if (faceUp == 0) return kFaceUpStep;
+        const int room = layout.viewRect.bottom - layout.pile(pile).bottom - faceDown * kFaceDownStep;
+        return std::clamp(room / faceUp, kMinFaceUpStep, kFaceUpStep);
+    }
+
     static constexpr std::array<int, 13> kOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     static constexpr std::array<int, 13> kPressOrder = {0, 1, 2, 3, 4, 5, 12, 11, 10, 9, 8, 7, 6};
     static constexpr std::array<int, 8> kDoubleClickOrder = {1, 6, 7, 8, 9, 10, 11, 12};

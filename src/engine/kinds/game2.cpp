@@ -48,7 +48,7 @@ class Game2 final : public Kind {
         layout.pointerHome = {layout.pile(kWaste).left + step + 30, layout.pile(kWaste).top + 50};
     }
     // Each card lies 2 px below the one under it; an empty column's top place is 2 px above its spot.
-    int cardOffset(const Board&, int, int n) const override { return 2 * (n - 1); }
+    int cardOffset(const Layout&, const Board&, int, int n) const override { return 2 * (n - 1); }
     int stockAreaLimit() const override { return kFirstFoundation; }
 
     void deal(int level, const DealFn& dealNext) const override {

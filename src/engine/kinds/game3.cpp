@@ -47,7 +47,7 @@ class Game3 final : public Kind {
         }
         layout.pointerHome = {layout.pile(kWaste).right + 30, layout.pile(kWaste).top + 50};
     }
-    int cardOffset(const Board&, int, int) const override { return 0; }
+    int cardOffset(const Layout&, const Board&, int, int) const override { return 0; }
     int stockAreaLimit() const override { return -1; }
 
     void deal(int level, const DealFn& dealNext) const override {

@@ -77,9 +77,10 @@ class Kind {
     virtual std::span<const int> pileOrder() const = 0;
 
     // Layout: the spots of every pile for a W × H view, the pointer's home, and how far below its
-    // spot the n-th card of a column lies (n = 1 for the bottom card).
+    // spot the n-th card of a column lies (n = 1 for the bottom card); a long column may close up
+    // to stay within the layout's view.
     virtual void layout(Layout& layout, int width, int height) const = 0;
-    virtual int cardOffset(const Board& board, int pile, int n) const = 0;
+    virtual int cardOffset(const Layout& layout, const Board& board, int pile, int n) const = 0;
     // The stock and waste repaint area stops above this pile's spot (−1: no limit).
     virtual int stockAreaLimit() const = 0;
 
