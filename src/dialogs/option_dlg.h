@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QImage>
@@ -95,6 +96,8 @@ class TOptionDlg : public QDialog {
     // その他
     QCheckBox* IsAnimBtn;
     QCheckBox* IsSoundBtn;
+    QLabel* AnimSpeedLabel;
+    QComboBox* AnimSpeedBox;  // 標準, 速く, なし: the settings' 0, 1, 2
     QGroupBox* GroupBox3;
     QWidget* RedShape;
     PaintArea* PaintBox1;

@@ -113,6 +113,7 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
             e.button = mouse->button() == Qt::RightButton    ? MouseButton::Right
                        : mouse->button() == Qt::MiddleButton ? MouseButton::Middle
                                                              : MouseButton::Left;
+            e.doubleClick = event->type() == QEvent::MouseButtonDblClick;
             const QPoint p = view_->mapFromGlobal(mouse->globalPosition().toPoint());
             e.pos = {p.x(), p.y()};
             queue_.push_back({e, 0, {}});
