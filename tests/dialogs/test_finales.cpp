@@ -364,9 +364,10 @@ TEST_F(ClearSequenceTest, AClickDuringTheSequenceBreaksTheFinaleAndLeavesTheTabl
 // With the animation off the card goes home at once, and the double click's second press comes
 // only as the sequence runs. It completes a click made before the clear: no break.
 TEST_F(ClearSequenceTest, TheSecondPressOfADoubleClickIsNoBreak) {
+    // As the window queues it: the press, then the double click, both marked.
     InputEvent second{InputEvent::Kind::MouseDown, MouseButton::Left, {5, 5}};
     second.doubleClick = true;
-    host.afterBanner = {second, {InputEvent::Kind::MouseUp, MouseButton::Left, {5, 5}}};
+    host.afterBanner = {second, second, {InputEvent::Kind::MouseUp, MouseButton::Left, {5, 5}}};
     for (const int finale : {0, 1, 3, 4, 5}) {
         SCOPED_TRACE(testing::Message() << "finale " << finale);
         setTable(585, 400);
