@@ -89,7 +89,9 @@ def play(game, m, steps):
             r = m.pile_rect[0]
             game.press(r[0] + 30, r[1] + 50, [])
         elif verb == "dblclick":
-            game.double_click(*args)
+            # A click sends the card home as well; a double click's second click would send the
+            # next card too when it fits, and the game would end a move early.
+            game.press(args[0], args[1], [])
         else:
             game.press(args[1], args[2], queued)
         run_on(m, mouse_lines(verb, args, queued))
@@ -169,6 +171,8 @@ def check_double(screen, exe, work, animated):
                 game.click_corner()
             time.sleep(0.1)
         else:
+            if shots:
+                screen.shot(os.path.join(shots, "no-question.png"))
             raise AssertionError("the play-again question never came")
         time.sleep(0.5)
         asked = os.path.join(work, "asked.png")
