@@ -7,6 +7,10 @@
 
 namespace mukur3 {
 void flashTable(FinaleStage& stage) {
+    // The sequence begins here: what was clicked or typed before it (the second click of a winning
+    // double click) is no break.
+    while (stage.host.pollInput(InputFilter::MouseAndKeys)) {
+    }
     const QRect view = toQRect(stage.engine.layout.viewRect);
     stage.host.paintTable(stage.engine.board, false);
     QPainter p(&stage.view);
@@ -47,7 +51,10 @@ void playFinale(FinaleStage& stage, int finale) {
     const Rect& view = stage.engine.layout.viewRect;
     const int w = view.width();
     const int h = view.height();
-    Finales(stage).play(finale, w, h, (w - 60) / 11, (h - 100) / 3);
+    Finales finales(stage);
+    finales.play(finale, w, h, (w - 60) / 11, (h - 100) / 3);
+    // Broken off, it leaves a cut-off picture, maybe a lone card: the table shows empty again.
+    if (finales.broken()) stage.engine.repaint();
 }
 
 }  // namespace mukur3

@@ -6,10 +6,11 @@
 
 namespace mukur3 {
 
+// The first step of the sequence: drops the input that came before it, then flashes.
 void flashTable(FinaleStage& stage);
 void showClearBanner(FinaleStage& stage);
 
-// Plays finale 0..5 over the whole view.
+// Plays finale 0..5 over the whole view; one broken off leaves the empty table.
 void playFinale(FinaleStage& stage, int finale);
 
 }  // namespace mukur3

@@ -42,8 +42,9 @@ void Finales::play(int finale, int w, int h, int colStep, int rowStep) {
 
 bool Finales::pollBreak() {
     const auto event = s_.host.pollInput(InputFilter::MouseAndKeys);
-    const bool requested = s_.host.stopRequested() ||
-                           (event && (event->isLeftPress() || event->kind == InputEvent::Kind::KeyDown));
+    const bool requested =
+        s_.host.stopRequested() || (event && ((event->isLeftPress() && !event->doubleClick) ||
+                                              event->kind == InputEvent::Kind::KeyDown));
     broken_ = broken_ || requested;
     return requested;
 }

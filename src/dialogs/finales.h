@@ -38,12 +38,16 @@ class Finales {
     void quartersFinale(int w, int h, int colStep, int rowStep);
     void billiardFinale(int w, int h, int colStep, int rowStep);
 
+    // A break was asked for; the picture on the view is then cut off where the finale stopped.
+    bool broken() const { return broken_; }
+
   private:
     FinaleStage& s_;
     bool broken_ = false;  // a break was asked for: no further card starts, no further bonus
 
     // Takes one waiting event; a left press or a key asks for a break, and so does every poll once
-    // the host stops. Other events are dropped.
+    // the host stops. Other events are dropped, and so is the second press of a double click: its
+    // first press was a break already, or came before the finale (a winning double click).
     bool pollBreak();
     int next() { return s_.engine.random.next(); }
     QImage cardPicture(int cardInMonth, int month) const;

@@ -169,8 +169,13 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     // その他: animation, sound and the stock-pile pictures.
     IsAnimBtn = place(new QCheckBox(text("ｱﾆﾒｰｼｮﾝ"), TabSheet1), 204, 16, 97, 17);
     IsSoundBtn = place(new QCheckBox(text("効果音"), TabSheet1), 316, 16, 81, 17);
-    AutoResumeBtn = place(new QCheckBox(text("前回のゲームを続ける"), TabSheet1), 12, 16, 180, 17);
-    AutoResumeBtn->setToolTip(text("終了したときのゲームを、次に始めたとき聞かずに続けます"));
+    // The speed counts while the animation is on.
+    AnimSpeedLabel = place(new QLabel(text("アニメーション速度"), TabSheet1), 8, 16, 110, 17);
+    AnimSpeedBox = place(new QComboBox(TabSheet1), 120, 13, 76, 22);
+    AnimSpeedBox->addItems({text("標準"), text("速く"), text("なし")});
+    AnimSpeedLabel->setBuddy(AnimSpeedBox);
+    for (QWidget* speed : {static_cast<QWidget*>(AnimSpeedLabel), static_cast<QWidget*>(AnimSpeedBox)})
+        connect(IsAnimBtn, &QCheckBox::toggled, speed, &QWidget::setEnabled);
     GroupBox3 = place(groupBox("山札表現法", TabSheet1), 4, 44, 401, 197);
     // The frame first, so the pictures and buttons lie above it.
     RedShape = new QWidget(GroupBox3);
@@ -190,8 +195,12 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
                                {267, 28, 113, 17}, {154, 108, 113, 17}, {272, 112, 113, 17}};
     QRadioButton** yamaRadios[6] = {&RadioButton1, &RadioButton2, &RadioButton3,
                                     &RadioButton4, &RadioButton5, &RadioButton6};
+    // Named by their look: the pile's thickness as a band beside it, a single card, and cards
+    // stepped a pixel each toward a corner.
+    const char* yamaCaptions[6] = {"横に厚み",     "1枚だけ",      "左上へずらす",
+                                   "右上へずらす", "左下へずらす", "右下へずらす"};
     for (int i = 0; i < 6; ++i) {
-        auto* button = new QRadioButton(QString("RadioButton%1").arg(i + 1), GroupBox3);
+        auto* button = new QRadioButton(text(yamaCaptions[i]), GroupBox3);
         button->setGeometry(buttonAt[i]);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on) YamaBtnClic();
@@ -208,6 +217,9 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     Deal1Btn = place(new QRadioButton(text("1枚ずつ"), GroupBox1), 20, 28, 105, 17);
     Deal3Btn = place(new QRadioButton(text("3枚ずつ"), GroupBox1), 20, 60, 105, 17);
     GroupBox6 = place(groupBox("そろえ方 (Game2; Game3)", TabSheet2), 184, 136, 189, 97);
+    // Under the card names, where the page has room.
+    AutoResumeBtn = place(new QCheckBox(text("前回のゲームを続ける"), TabSheet2), 20, 160, 160, 17);
+    AutoResumeBtn->setToolTip(text("終了したときのゲームを、次に始めたとき聞かずに続けます"));
     Set13 = place(new QRadioButton(text("足して１３"), GroupBox6), 24, 32, 113, 17);
     Set13->setToolTip(text("（例）  1月+12月"));
     SetSame = place(new QRadioButton(text("同じ月"), GroupBox6), 24, 64, 113, 17);
@@ -239,16 +251,16 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     QRadioButton** levels[7] = {&LevelBtn1, &LevelBtn2, &LevelBtn3, &LevelBtn4,
                                 &LevelBtn5, &LevelBtn6, &LevelBtn7};
     for (int i = 0; i < 7; ++i)
-        *levels[i] = place(new QRadioButton(text(levelCaptions[i]), GroupBox4), 28, 16 + 26 * i, 70, 17);
+        *levels[i] = place(new QRadioButton(text(levelCaptions[i]), GroupBox4), 28, 16 + 26 * i, 88, 17);
     Label1 = new QLabel(text("場札の数が違う"), TabSheet4);
     Label1->move(40, 228);
     Label1->adjustSize();
     Label1->setEnabled(false);
     GroupBox5 = place(groupBox("種類", TabSheet4), 152, 12, 245, 152);
     const QFont kindFont = fontOf("Arial", 15, true);
-    GameKindBtn1 = place(new QRadioButton("Game1", GroupBox5), 8, 24, 77, 17);
-    GameKindBtn2 = place(new QRadioButton("Game2", GroupBox5), 84, 24, 77, 17);
-    GameKindBtn3 = place(new QRadioButton("Game3", GroupBox5), 160, 24, 77, 17);
+    GameKindBtn1 = place(new QRadioButton("Game1", GroupBox5), 4, 24, 80, 17);
+    GameKindBtn2 = place(new QRadioButton("Game2", GroupBox5), 84, 24, 80, 17);
+    GameKindBtn3 = place(new QRadioButton("Game3", GroupBox5), 164, 24, 80, 17);
     for (QRadioButton* kind : {GameKindBtn1, GameKindBtn2, GameKindBtn3})
         kind->setFont(kindFont);
     connect(GameKindBtn1, &QRadioButton::toggled, this, [this](bool on) {
@@ -301,6 +313,9 @@ void TOptionDlg::FormCreate() {
     (settings_.POPUP == 2 ? AllHintBtn : settings_.POPUP == 1 ? TukiHintBtn : NoHintBtn)->setChecked(true);
     (settings_.SETCARD != 0 ? Set13 : SetSame)->setChecked(true);
     IsAnimBtn->setChecked(settings_.bAnime);
+    AnimSpeedBox->setCurrentIndex(static_cast<int>(animationSpeed(settings_)));
+    AnimSpeedLabel->setEnabled(settings_.bAnime);
+    AnimSpeedBox->setEnabled(settings_.bAnime);
     IsSoundBtn->setChecked(settings_.bWave);
     // Style 1 and anything unknown show as the second picture.
     const int yama = settings_.YAMA;
@@ -328,6 +343,7 @@ void TOptionDlg::OKBtnClick() {
     settings_.POPUP = AllHintBtn->isChecked() ? 2 : TukiHintBtn->isChecked() ? 1 : 0;
     settings_.SETCARD = SetSame->isChecked() ? 0 : 1;
     settings_.bAnime = IsAnimBtn->isChecked();
+    settings_.AnimeSpeed = static_cast<std::uint8_t>(AnimSpeedBox->currentIndex());
     settings_.bWave = IsSoundBtn->isChecked();
     settings_.YAMA = 1;
     const std::pair<QRadioButton*, int> yamaOf[5] = {

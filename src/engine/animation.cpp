@@ -1,5 +1,7 @@
 #include "engine/animation.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 
 namespace mukur3 {
@@ -51,18 +53,43 @@ void Flight::moveTo(Point topLeft) {
     last_ = next;
 }
 
-void Engine::tickWait(int steps) {
-    steps = std::min(steps, 500);
-    std::uint32_t mark = host_.tickCount();
-    while (steps > 0 && !host_.stopRequested()) {
-        const std::uint32_t elapsed = host_.tickCount() - mark;
-        if (elapsed > 20) {
-            mark += elapsed;
-            --steps;
-        } else {
-            host_.sleep(21 - elapsed);
-        }
+namespace {
+
+// The share of each pause an animation waits, in quarters. With the animation off the pauses that
+// are left (the closing spread, the finales) keep their length.
+std::uint32_t pauseQuarters(const Settings& s) {
+    if (!s.bAnime) return 4;
+    switch (animationSpeed(s)) {
+        case AnimationSpeed::Fast:
+            return 1;
+        case AnimationSpeed::Instant:
+            return 0;
+        case AnimationSpeed::Normal:
+            break;
     }
+    return 4;
+}
+
+}  // namespace
+
+std::uint32_t Engine::pauseFrom(std::uint32_t mark, std::uint32_t ms) {
+    const std::uint32_t wait = ms * pauseQuarters(settings) / 4;
+    for (;;) {
+        const std::uint32_t now = host_.tickCount();
+        const std::uint32_t elapsed = now - mark;
+        if (elapsed >= wait || host_.stopRequested()) return now;
+        host_.sleep(wait - elapsed);
+    }
+}
+
+void Engine::tickWait(int steps) {
+    std::uint32_t mark = host_.tickCount();
+    for (steps = std::min(steps, 500); steps > 0 && !host_.stopRequested(); --steps)
+        mark = pauseFrom(mark, 21);  // more than 20 ms
+}
+
+bool Engine::showsFrames() const {
+    return settings.bAnime && animationSpeed(settings) != AnimationSpeed::Instant;
 }
 
 void Engine::sound(Sound id) {
@@ -88,6 +115,7 @@ void Engine::paintWithout(int pile, int cards) {
 void Engine::fly(const Picture& picture, const Rect& from, const Rect& to, int first, int last,
                  int denominator, bool pause) {
     Flight flight(host_, picture, from);
+    if (!showsFrames()) first = last;
     for (int i = first; i <= last; ++i) {
         const Rect r = interpolate(from, to, i, denominator);
         flight.moveTo({r.left, r.top});
@@ -98,6 +126,7 @@ void Engine::fly(const Picture& picture, const Rect& from, const Rect& to, int f
 void Engine::animateTurnOver(int pile) {
     paintWithout(pile, 1);
     sound(Sound::Turn);
+    if (!showsFrames()) return;
     Rect r = CardRect(pile);
     const Rect area = r.grown(12, 12);
     const Card face = board.top(pile);

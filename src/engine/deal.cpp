@@ -56,7 +56,7 @@ void Engine::shuffleAndGather(std::optional<std::uint32_t> deal) {
     random.seed(dealNumber);
     clearBoard(true);
     const Rect area = stockWasteArea();
-    bool animate = settings.bAnime;
+    bool animate = showsFrames();
     // The waste turns over into the stock: the first card shuffled ends on top.
     for (int i = 0; i < kDeckSize; ++i) {
         board.at(kStock, i) = board.at(kWaste, kDeckSize - 1 - i);
@@ -95,11 +95,9 @@ void Engine::dealCard(int pile, int stockSlot, bool faceDown) {
         sound(Sound::Fly);
         Flight flight(host_, cardPicture(card), from);
         std::uint32_t lastFrame = 0;
-        for (int n = 19; n >= 0;) {
-            if (n < 19) {
-                const std::uint32_t elapsed = host_.tickCount() - lastFrame;
-                if (elapsed < 20) host_.sleep(20 - elapsed);
-            }
+        const int first = showsFrames() ? 19 : 0;  // instant: the last frame alone
+        for (int n = first; n >= 0;) {
+            if (n < first) pauseFrom(lastFrame, 20);
             const Rect r = interpolate(to, from, n, 20);
             flight.moveTo({r.left, r.top});
             lastFrame = host_.tickCount();

@@ -114,8 +114,11 @@ class Engine {
     const Kind& kind() const { return kindOf(settings); }
     Table table() const { return {board, settings, layout}; }
 
-    // A wait of n steps of just over 20 ms on the host's tick count, at most 500.
+    // A wait of n steps of just over 20 ms on the host's tick count, at most 500, at the
+    // animation's speed.
     void tickWait(int steps);
+    // Whether an animation shows its in-between frames: it is on and not instant.
+    bool showsFrames() const;
     void repaint();  // the whole table off screen and onto the view
 
   private:
@@ -141,6 +144,11 @@ class Engine {
     void recordGame(bool cleared, double endTime);
 
     void sound(Sound id);
+    // The one place animations pause: until `ms` at the animation's speed have passed since
+    // `mark` on the host's tick count. Returns the tick count it ends at.
+    std::uint32_t pauseFrom(std::uint32_t mark, std::uint32_t ms);
+    // A release this near its press is a click, not a drag.
+    bool isClick(Point press, Point release) const;
     void paint(const Board& scene, bool stockOnly = false);
     // Paints the board as it was before the top `cards` of a pile arrived there.
     void paintWithout(int pile, int cards);

@@ -10,7 +10,7 @@
 
 namespace mukur3 {
 
-class HeadlessHost final : public Host {
+class HeadlessHost : public Host {
   public:
     // What the engine asked for that a player would notice.
     struct Event {
@@ -45,6 +45,7 @@ class HeadlessHost final : public Host {
     std::optional<InputEvent> pollInput(InputFilter filter) override;
     // With nothing left to replay, the player lets go of the button where the pointer is.
     InputEvent waitInput(InputFilter filter) override;
+    int startDragDistance() override { return dragDistance; }
     std::uint32_t tickCount() override { return ticks_; }
     void sleep(std::uint32_t ms) override { ticks_ += ms; }
     double timeOfDay() override { return timeOfDay_; }
@@ -75,6 +76,7 @@ class HeadlessHost final : public Host {
     double localDateTime() override { return static_cast<double>(calendarSeconds_) / 86400.0 + 25569.0; }
     bool askPlayAgain() override { return playAgain; }
 
+    int dragDistance = 10;  // the toolkit's default
     bool stopping = false;  // the tests' stand-in for a closing window
     bool playAgain = false;
     // Picks the deal for chooseDeal (the driver's winnable deals); none: the clock's.

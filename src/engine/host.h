@@ -49,6 +49,7 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     Point pos{};  // table coordinates, for mouse events
     Key key = Key::Enter;
+    bool doubleClick = false;  // a left press that makes a double click of the click before it
 
     bool isMouse() const { return kind != Kind::KeyDown; }
     bool isLeftPress() const { return kind == Kind::MouseDown && button == MouseButton::Left; }
@@ -96,6 +97,9 @@ class Host {
     virtual std::optional<InputEvent> pollInput(InputFilter filter) = 0;
     // Waits for the next event that passes the filter (the drag loops).
     virtual InputEvent waitInput(InputFilter filter) = 0;
+    // The platform's start-drag distance in pixels: a release whose pointer has moved less than
+    // this from the press (along x plus along y) is a click.
+    virtual int startDragDistance() = 0;
 
     // Time.
     virtual std::uint32_t tickCount() = 0;  // milliseconds

@@ -1,5 +1,6 @@
 // Which pile a press, a double click, a hover or a key acts on, and what it calls.
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/engine.h"
 
@@ -44,6 +45,11 @@ void Engine::ViewMouseMove(int x, int y) {
         host_.hidePopup();
         host_.showPopup(pile, p);
     }
+}
+
+bool Engine::isClick(Point press, Point release) const {
+    // A hand that clicks moves the pointer by a pixel or two.
+    return std::abs(release.x - press.x) + std::abs(release.y - press.y) < host_.startDragDistance();
 }
 
 bool Engine::reaches(int pile, Point p, Reach reach) const {

@@ -126,7 +126,7 @@ void Engine::dragLoop(Drag& drag) {
         if (event.isLeftRelease()) {
             const Point p = host_.pointer();
             drag.offset = {p.x - drag.press.x, p.y - drag.press.y};
-            drag.clickOnly = p == drag.press;
+            drag.clickOnly = isClick(drag.press, p);
             break;
         }
         if (event.isMouse()) {

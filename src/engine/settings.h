@@ -23,6 +23,7 @@ struct Settings {
     std::int32_t Level = 0;    // difficulty 0..6 (A..G)
     bool bNoBack = false;
     bool bAnime = true;
+    std::uint8_t AnimeSpeed = 0;  // with the animation on: 0 normal, 1 fast, 2 instant
     bool bWave = true;
     bool bMidi = false;
     bool bToolPanel = true;
@@ -43,6 +44,17 @@ enum class GameKind : std::uint8_t { Game1 = 0, Game2 = 1, Game3 = 2 };
 // The game kind that the rules follow: values other than 1 and 2 play as Game1.
 constexpr GameKind gameKind(const Settings& s) {
     return s.GAME == 1 ? GameKind::Game2 : s.GAME == 2 ? GameKind::Game3 : GameKind::Game1;
+}
+
+// How fast the animations run while they are on: fast waits a quarter of each pause, instant
+// none and skips the in-between frames.
+enum class AnimationSpeed : std::uint8_t { Normal = 0, Fast = 1, Instant = 2 };
+
+// Values other than 1 and 2 run at the normal speed.
+constexpr AnimationSpeed animationSpeed(const Settings& s) {
+    return s.AnimeSpeed == 1   ? AnimationSpeed::Fast
+           : s.AnimeSpeed == 2 ? AnimationSpeed::Instant
+                               : AnimationSpeed::Normal;
 }
 
 // Everything kept between runs. A default-built one holds every value's default.
@@ -131,6 +143,7 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"Level", TextFormat::Integer, &Settings::Level, {0, 6}},
     {"bNoBack", TextFormat::Boolean, &Settings::bNoBack, kAnyInteger},
     {"bAnime", TextFormat::Boolean, &Settings::bAnime, kAnyInteger},
+    {"AnimeSpeed", TextFormat::Byte, &Settings::AnimeSpeed, {0, 2}},
     {"bWave", TextFormat::Boolean, &Settings::bWave, kAnyInteger},
     {"bMidi", TextFormat::Boolean, &Settings::bMidi, kAnyInteger},
     {"bToolPanel", TextFormat::Boolean, &Settings::bToolPanel, kAnyInteger},

@@ -35,7 +35,7 @@ void Engine::clickStock() {
 // The card lifts off the stock, folds over and lands face up on the waste.
 void Engine::animateDrawOne() {
     sound(Sound::Turn);
-    if (settings.bAnime) {
+    if (showsFrames()) {
         const Card card = board.top(kWaste);
         Board scene = board;
         --scene.pileCount[kWaste];
@@ -70,8 +70,8 @@ void Engine::animateDrawOne() {
             frame(swollen(waste, 1.5 * n, 2.5 * n), card);
             tickWait(1);
         }
-        sound(Sound::Place);
     }
+    if (settings.bAnime) sound(Sound::Place);  // as the card settles
     repaint();
 }
 
@@ -98,6 +98,7 @@ void Engine::animateDrawThree(const Board& before) {
         scene.push(kWaste, board.at(kWaste, before.count(kWaste) + j));
         ++scene.fanCount;
         sound(Sound::Turn);
+        if (!showsFrames()) continue;
         const Card card = scene.top(kWaste);
         const Rect stock = cardRect(layout, scene, settings, kStock, -1);
         auto frame = [&](const Rect& r, Card c) {
@@ -125,7 +126,7 @@ void Engine::animateRecycle(const Board& before) {
     scene.fanCount = 0;
     const int h = before.count(kWaste);
     sound(Sound::Turn);
-    bool animate = settings.bAnime;
+    bool animate = showsFrames();
     const Rect stock = layout.pile(kStock);
     const Rect waste = layout.pile(kWaste);
     for (int i = 0; i < h; ++i) {

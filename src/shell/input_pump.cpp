@@ -115,6 +115,13 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
                                                              : MouseButton::Left;
             const QPoint p = view_->mapFromGlobal(mouse->globalPosition().toPoint());
             e.pos = {p.x(), p.y()};
+            // A double click's second press comes as a press and then a double click: both are
+            // marked, so that neither counts as a click of its own where that matters.
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                e.doubleClick = true;
+                if (!queue_.empty() && queue_.back().event.isLeftPress())
+                    queue_.back().event.doubleClick = true;
+            }
             queue_.push_back({e, 0, {}});
             return true;
         }

@@ -221,6 +221,24 @@ void TMainForm::buildMenu() {
         MenuTBar->setChecked(settings_.bToolPanel);
         MenuSBar->setChecked(settings_.bStatusBar);
     });
+    // Three speeds for the animation, which count while it is on.
+    QMenu* MenuSpeed = MenuView->addMenu(QString::fromUtf8("アニメーション速度"));
+    auto* speeds = new QActionGroup(this);
+    const char* speedCaptions[3] = {"標準", "速く", "なし"};
+    for (int speed = 0; speed < 3; ++speed) {
+        QAction* a = item(MenuSpeed, speedCaptions[speed], {}, [this, speed] {
+            settings_.AnimeSpeed = static_cast<std::uint8_t>(speed);
+            tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+        });
+        a->setCheckable(true);
+        a->setData(speed);
+        speeds->addAction(a);
+    }
+    connect(MenuView, &QMenu::aboutToShow, this, [this, MenuSpeed, speeds] {
+        MenuSpeed->setEnabled(settings_.bAnime);
+        for (QAction* a : speeds->actions())
+            a->setChecked(a->data().toInt() == static_cast<int>(animationSpeed(settings_)));
+    });
     QMenu* MenuHelp = menuBar()->addMenu(QString::fromUtf8("ヘルプ(&H)"));
     item(MenuHelp, "目次(&H)", Qt::Key_F1, [this] { MenuIndexClick(); });
     item(MenuHelp, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence("Ctrl+F1"), [this] { MenuAboutClick(); });
@@ -613,6 +631,10 @@ void TMainForm::MenuOptionClick() {
         dealAgain = false;
     }
     tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+    // The toggles show what the dialog chose.
+    AnimBtn->setChecked(settings_.bAnime);
+    Deal3Btn->setChecked(settings_.drawsThree());
+    SoundBtn->setChecked(settings_.bWave);
     popups_->developerMode = !session_.developerLock;
     popups_->SetupPopups();
     UpdateCaption();
@@ -756,6 +778,10 @@ void TMainForm::captureMouse() {
 
 void TMainForm::releaseMouse() {
     View->releaseMouse();
+}
+
+int TMainForm::startDragDistance() {
+    return QApplication::startDragDistance();
 }
 
 // Waits sleep instead of spinning a processor core.

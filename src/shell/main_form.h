@@ -47,6 +47,7 @@ class TMainForm : public QMainWindow, public Host {
     void releaseMouse() override;
     std::optional<InputEvent> pollInput(InputFilter filter) override { return pump_->pollInput(filter); }
     InputEvent waitInput(InputFilter filter) override { return pump_->waitInput(filter); }
+    int startDragDistance() override;
     std::uint32_t tickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
     void sleep(std::uint32_t ms) override;
     double timeOfDay() override;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 #include "dialogs/clear_sequence.h"
@@ -21,10 +22,46 @@ QRgb cardColour(int cardInMonth, int month) {
     return qRgb(20 * month + 10, 60 * cardInMonth + 10, 200);
 }
 
+// The headless host with the window's part of the end of a cleared game: the flash, the banner
+// and the finale draw on the stage, and a repaint shows the empty table there (a board's cards are
+// not drawn). It keeps the view as the play-again question comes over it.
+class StageHost : public HeadlessHost {
+  public:
+    FinaleStage* stage = nullptr;
+    std::vector<InputEvent> afterBanner;  // input that comes while the sequence runs
+    QImage viewAtQuestion;
+
+    void paintTable(const Board& board, bool stockOnly) override {
+        HeadlessHost::paintTable(board, stockOnly);
+        stage->tableBuffer.fill(kTable);
+    }
+    void showArea(const Rect& area) override {
+        HeadlessHost::showArea(area);
+        const QRect r(area.left, area.top, area.width(), area.height());
+        QPainter p(&stage->view);
+        p.drawImage(r.topLeft(), stage->tableBuffer, r);
+    }
+    void playClearSequence(int finale) override {
+        HeadlessHost::playClearSequence(finale);
+        stage->engine.endClearedGame(finale);
+    }
+    void flashTable() override { mukur3::flashTable(*stage); }
+    void showClearBanner() override {
+        mukur3::showClearBanner(*stage);
+        for (const InputEvent& e : afterBanner)
+            queueInput(e);
+    }
+    void playFinale(int finale) override { mukur3::playFinale(*stage, finale); }
+    bool askPlayAgain() override {
+        viewAtQuestion = stage->view.copy();
+        return HeadlessHost::askPlayAgain();
+    }
+};
+
 class FinaleTest : public ::testing::Test {
   protected:
     Settings settings;
-    HeadlessHost host;
+    StageHost host;
     Engine engine{settings, host};
     QImage table{900, 740, QImage::Format_RGB32};
     QImage view;
@@ -37,6 +74,8 @@ class FinaleTest : public ::testing::Test {
                       overlay,
                       [this](const QRect&) { ++presents; },
                       [](QPainter& p, const QRect& r, int k, int m) { p.fillRect(r, cardColour(k, m)); }};
+
+    FinaleTest() { host.stage = &stage; }
 
     // An empty table of w × h; the score's factor is 1, so bonus points count as they are.
     void setTable(int w, int h) {
@@ -236,6 +275,105 @@ TEST_F(FinaleTest, InGame1TheBouncingCardsStartFromTheFoundations) {
     EXPECT_LE(std::abs(drawn.front().left() - foundation.left), 4);
     EXPECT_GE(drawn.front().top() - foundation.top, 0);
     EXPECT_LE(drawn.front().top() - foundation.top, 4);
+}
+
+// The whole end of a cleared game in Game1 on a 585 × 400 table, the score's factor 1.
+class ClearSequenceTest : public FinaleTest {
+  protected:
+    static constexpr int kBonus[6] = {6600, 6600, 11400, 6600, 6600, 7920};
+
+    void SetUp() override {
+        engine.start();
+        setTable(585, 400);
+    }
+    // Every card on its foundation but December's last, which lies alone on the first column.
+    void lastCardLeft() {
+        engine.board.pileCount.fill(0);
+        for (int f = 0; f < 4; ++f) {
+            for (int m = 0; m < (f == 3 ? 11 : 12); ++m)
+                engine.board.push(2 + f, makeCard(m, f));
+        }
+        engine.board.push(6, makeCard(11, 3));
+    }
+    // A seed whose first draw chooses `finale`.
+    static std::uint32_t seedChoosing(int finale) {
+        for (std::uint32_t seed = 0;; ++seed) {
+            Random r;
+            r.seed(seed);
+            if (r.next() % 6 == finale) return seed;
+        }
+    }
+    bool viewIsEmptyTable(const QImage& image) const {
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 585; ++x) {
+                if (image.pixel(x, y) != kTable) return false;
+            }
+        }
+        return true;
+    }
+};
+
+// The double click's first click sends the last card home; its second press and release come
+// while the card flies, before the clear begins. They break nothing: the finale plays to its end.
+TEST_F(ClearSequenceTest, TheSecondClickOfAWinningDoubleClickBreaksNoFinale) {
+    for (int finale = 0; finale < 6; ++finale) {
+        SCOPED_TRACE(testing::Message() << "finale " << finale);
+        setTable(585, 400);
+        lastCardLeft();
+        engine.random.seed(seedChoosing(finale));
+        const Rect card = engine.CardRect(6);
+        const Point at{card.left + 30, card.top + 50};
+        host.queueInput({InputEvent::Kind::MouseUp, MouseButton::Left, at});
+        host.queueInput({InputEvent::Kind::MouseDown, MouseButton::Left, at});
+        host.queueInput({InputEvent::Kind::MouseUp, MouseButton::Left, at});
+        queueKey();  // a key pressed before the clear is no break either
+        host.setPointer(at);
+        engine.ViewMouseDown(MouseButton::Left, at.x, at.y);
+        const auto events = host.takeEvents();
+        ASSERT_NE(std::ranges::find(events, HeadlessHost::Event{HeadlessHost::Event::Kind::Clear, finale}),
+                  events.end());
+        EXPECT_EQ(engine.board.score, 1 + kBonus[finale]);
+        EXPECT_EQ(host.queuedInput(), 0u);
+        if (finale == 1 || finale == 3 || finale == 4) {
+            for (int i = 0; i < 48; ++i)
+                EXPECT_TRUE(shows(host.viewAtQuestion, 585, 400, i / 4, i % 4)) << "card " << i;
+        }
+    }
+}
+
+// A click once the sequence runs still breaks the finale (all but the burst) at once, and the
+// play-again question comes over the empty table: no card the finale drew is left on it.
+TEST_F(ClearSequenceTest, AClickDuringTheSequenceBreaksTheFinaleAndLeavesTheTableEmpty) {
+    host.afterBanner = {{InputEvent::Kind::MouseDown, MouseButton::Left, {5, 5}}};
+    for (int finale = 0; finale < 6; ++finale) {
+        SCOPED_TRACE(testing::Message() << "finale " << finale);
+        setTable(585, 400);
+        engine.endClearedGame(finale);
+        if (finale == 2) {
+            EXPECT_EQ(engine.board.score, kBonus[2]);
+            EXPECT_EQ(host.queuedInput(), 1u);  // left for the next loop, as the burst leaves it
+            host.pollInput(InputFilter::MouseAndKeys);
+            continue;
+        }
+        EXPECT_EQ(engine.board.score, 0);
+        EXPECT_TRUE(viewIsEmptyTable(host.viewAtQuestion));
+        EXPECT_FALSE(host.captured);
+    }
+}
+
+// With the animation off the card goes home at once, and the double click's second press comes
+// only as the sequence runs. It completes a click made before the clear: no break.
+TEST_F(ClearSequenceTest, TheSecondPressOfADoubleClickIsNoBreak) {
+    // As the window queues it: the press, then the double click, both marked.
+    InputEvent second{InputEvent::Kind::MouseDown, MouseButton::Left, {5, 5}};
+    second.doubleClick = true;
+    host.afterBanner = {second, second, {InputEvent::Kind::MouseUp, MouseButton::Left, {5, 5}}};
+    for (const int finale : {0, 1, 3, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << "finale " << finale);
+        setTable(585, 400);
+        engine.endClearedGame(finale);
+        EXPECT_EQ(engine.board.score, kBonus[finale]);
+    }
 }
 
 }  // namespace

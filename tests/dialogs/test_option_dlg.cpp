@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -20,8 +22,8 @@ namespace {
 const QString kCode = "QWERTYUI";  // any eight capitals: the real code comes from the caller
 
 auto fields(const Settings& s) {
-    return std::tuple(s.GAME, s.MEKURI, s.POPUP, s.SETCARD, s.YAMA, s.Level, s.bNoBack, s.bAnime, s.bWave,
-                      s.bMidi, s.bToolPanel, s.bStatusBar, s.BkColor);
+    return std::tuple(s.GAME, s.MEKURI, s.POPUP, s.SETCARD, s.YAMA, s.Level, s.bNoBack, s.bAnime,
+                      s.AnimeSpeed, s.bWave, s.bMidi, s.bToolPanel, s.bStatusBar, s.BkColor);
 }
 
 class OptionDlgTest : public ::testing::Test {
@@ -122,6 +124,7 @@ TEST_F(OptionDlgTest, OkKeepsValidSettingsAndNormalisesTheRest) {
         settings.MEKURI = static_cast<std::uint8_t>(v % 2);
         settings.SETCARD = static_cast<std::uint8_t>((v + 1) % 2);
         settings.bAnime = v % 2 == 0;
+        settings.AnimeSpeed = static_cast<std::uint8_t>(v % 3);
         settings.bWave = v % 3 == 0;
         settings.bNoBack = v % 2 == 1;
         settings.BkColor = v == 6 ? 0x80000005 : 0x00123456u + static_cast<std::uint32_t>(v);
@@ -136,6 +139,7 @@ TEST_F(OptionDlgTest, OkKeepsValidSettingsAndNormalisesTheRest) {
     settings.POPUP = 5;
     settings.MEKURI = 4;
     settings.SETCARD = 8;
+    settings.AnimeSpeed = 3;
     auto dlg = open();
     pressOk(*dlg);
     EXPECT_EQ(settings.YAMA, 1);
@@ -144,6 +148,7 @@ TEST_F(OptionDlgTest, OkKeepsValidSettingsAndNormalisesTheRest) {
     EXPECT_EQ(settings.POPUP, 0);
     EXPECT_EQ(settings.MEKURI, 0);
     EXPECT_EQ(settings.SETCARD, 1);
+    EXPECT_EQ(settings.AnimeSpeed, 0);
 }
 
 TEST_F(OptionDlgTest, OkWritesWhatThePlayerChose) {
@@ -183,6 +188,67 @@ TEST_F(OptionDlgTest, OkWritesWhatThePlayerChose) {
     expected.bMidi = true;  // not the dialog's
     expected.bToolPanel = false;
     EXPECT_EQ(fields(settings), fields(expected));
+}
+
+// The speed sits beside the animation switch and counts only while the animation is on: it is
+// greyed with the switch off, and kept as it is.
+TEST_F(OptionDlgTest, TheAnimationSpeedFollowsTheAnimationSwitch) {
+    session.rememberedPage = 0;
+    const QStringList speeds = {QString::fromUtf8("標準"), QString::fromUtf8("速く"),
+                                QString::fromUtf8("なし")};
+    for (const int stored : {0, 1, 2, 200}) {
+        for (const bool anime : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "speed " << stored << ", animation " << anime);
+            settings.AnimeSpeed = static_cast<std::uint8_t>(stored);
+            settings.bAnime = anime;
+            auto dlg = open();
+            dlg->show();
+            ASSERT_EQ(dlg->AnimSpeedBox->count(), 3);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(dlg->AnimSpeedBox->itemText(i), speeds[i]);
+            EXPECT_EQ(dlg->AnimSpeedBox->currentIndex(), stored <= 2 ? stored : 0);
+            EXPECT_EQ(dlg->AnimSpeedBox->isEnabled(), anime);
+            dlg->IsAnimBtn->click();
+            EXPECT_EQ(dlg->AnimSpeedBox->isEnabled(), !anime);
+            EXPECT_EQ(dlg->AnimSpeedLabel->isEnabled(), !anime);
+            const int chosen = (std::min(stored, 2) + 1) % 3;
+            dlg->AnimSpeedBox->setCurrentIndex(chosen);
+            pressOk(*dlg);
+            EXPECT_EQ(settings.AnimeSpeed, chosen);
+            EXPECT_EQ(settings.bAnime, !anime);
+        }
+    }
+}
+
+// Every caption shows whole: the stock styles are named by their look, and the level labels and
+// the rest fit their controls in the dialog's font.
+TEST_F(OptionDlgTest, EveryCaptionFitsItsControl) {
+    auto dlg = open();
+    dlg->show();
+    const char* styles[6] = {"横に厚み",     "1枚だけ",      "左上へずらす",
+                             "右上へずらす", "左下へずらす", "右下へずらす"};
+    const QRadioButton* styleButtons[6] = {dlg->RadioButton1, dlg->RadioButton2, dlg->RadioButton3,
+                                           dlg->RadioButton4, dlg->RadioButton5, dlg->RadioButton6};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(styleButtons[i]->text(), QString::fromUtf8(styles[i]));
+    // A caption is cut off when its text runs past the control's right edge.
+    for (const QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) {
+        const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+        if (!radio && !qobject_cast<const QCheckBox*>(b)) continue;
+        SCOPED_TRACE(b->text().toStdString());
+        const QStyle* style = b->style();
+        const int indicator =
+            style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                               nullptr, b) +
+            style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                               nullptr, b);
+        EXPECT_LE(indicator + b->fontMetrics().horizontalAdvance(b->text()), b->width());
+        EXPECT_LE(b->geometry().right(), b->parentWidget()->width() - 1);  // its parent clips it
+    }
+    for (const QLabel* label : {dlg->Label1, dlg->AnimSpeedLabel}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(label->sizeHint().width(), label->width());
+    }
 }
 
 TEST_F(OptionDlgTest, CancelEscapeAndCloseChangeNothing) {

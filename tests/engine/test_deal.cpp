@@ -143,27 +143,33 @@ TEST_F(DealTest, SoundsOfADeal) {
 }
 
 TEST_F(DealTest, AClickStopsTheFlightAndTheDealAnimation) {
-    startKind(0);
-    settings.bAnime = false;
-    engine.shuffleAndGather();
-    settings.bAnime = true;
-    host.takeEvents();
-    auto dealNext = [&](int slot) {
-        const int framesBefore = host.frames;
-        engine.dealCard(12, slot, true);
-        return host.frames - framesBefore;
-    };
-    // A click during the first card ends its flight; the second card flies again.
-    queueDown(0, 0);
-    EXPECT_EQ(dealNext(47), 2);  // the first frame, then the last one
-    queueKey(Key::Space);        // keys wait for the deal to end; only mouse messages are taken
-    EXPECT_EQ(dealNext(46), 20);
-    // A click during a later card ends the animation for the rest of the deal.
-    queueDown(0, 0);
-    EXPECT_EQ(dealNext(45), 2);
-    EXPECT_EQ(dealNext(44), 0);
-    EXPECT_EQ(sounds(Sound::Fly), 3);
-    EXPECT_EQ(host.queuedInput(), 1u);
+    for (const int speed : {0, 1}) {  // normal and fast
+        SCOPED_TRACE(speed);
+        startKind(0);
+        settings.bAnime = false;
+        engine.shuffleAndGather();
+        settings.bAnime = true;
+        settings.AnimeSpeed = static_cast<std::uint8_t>(speed);
+        host.takeEvents();
+        while (host.pollInput(InputFilter::MouseAndKeys)) {
+        }
+        auto dealNext = [&](int slot) {
+            const int framesBefore = host.frames;
+            engine.dealCard(12, slot, true);
+            return host.frames - framesBefore;
+        };
+        // A click during the first card ends its flight; the second card flies again.
+        queueDown(0, 0);
+        EXPECT_EQ(dealNext(47), 2);  // the first frame, then the last one
+        queueKey(Key::Space);        // keys wait for the deal to end; only mouse messages are taken
+        EXPECT_EQ(dealNext(46), 20);
+        // A click during a later card ends the animation for the rest of the deal.
+        queueDown(0, 0);
+        EXPECT_EQ(dealNext(45), 2);
+        EXPECT_EQ(dealNext(44), 0);
+        EXPECT_EQ(sounds(Sound::Fly), 3);
+        EXPECT_EQ(host.queuedInput(), 1u);
+    }
 }
 
 TEST_F(DealTest, AFlightPacesItsFramesByTheTickCount) {
@@ -174,6 +180,51 @@ TEST_F(DealTest, AFlightPacesItsFramesByTheTickCount) {
     const std::uint32_t before = host.tickCount();
     engine.dealCard(12, 47, false);
     EXPECT_GE(host.tickCount() - before, 19u * 20u);
+}
+
+// The animation speed scales every pause, counted on the host's virtual clock: fast waits a
+// quarter, instant none and flies each dealt card in one frame. It applies only with the animation on.
+TEST_F(DealTest, PausesFollowTheAnimationSpeed) {
+    struct Case {
+        bool anime;
+        std::uint8_t speed;
+        std::uint32_t dealTicks;  // Game1 level A: 22 cards of 19 pauses of 20 ms
+        std::uint32_t waitTicks;  // a wait of 10 steps
+        int dealFrames;           // -1: one frame a step of the flight, as at the normal speed
+    };
+    const Case cases[] = {
+        {true, 0, 22 * 19 * 20, 10 * 21, -1},
+        {true, 1, 22 * 19 * 5, 10 * 5, -1},
+        {true, 2, 0, 0, 22},
+        {true, 7, 22 * 19 * 20, 10 * 21, -1},  // unknown: normal
+        {false, 1, 0, 10 * 21, 0},
+        {false, 2, 0, 10 * 21, 0},
+    };
+    int normalFrames = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bAnime " << c.anime << ", speed " << int{c.speed});
+        startKind(0);
+        settings.bAnime = c.anime;
+        settings.AnimeSpeed = c.speed;
+        std::uint32_t before = host.tickCount();
+        const int framesBefore = host.frames;
+        engine.newGame();
+        EXPECT_EQ(host.tickCount() - before, c.dealTicks);
+        const int frames = host.frames - framesBefore;
+        if (c.dealFrames >= 0) {
+            EXPECT_EQ(frames, c.dealFrames);
+        } else if (normalFrames == 0) {
+            normalFrames = frames;
+            EXPECT_GT(frames, 22 * 10);
+        } else {
+            EXPECT_EQ(frames, normalFrames);  // the same frames, shorter pauses
+        }
+        expectWholeDeck();
+        EXPECT_EQ(sounds(Sound::Fly), c.anime ? 22 : 0);
+        before = host.tickCount();
+        engine.tickWait(10);
+        EXPECT_EQ(host.tickCount() - before, c.waitTicks);
+    }
 }
 
 }  // namespace

@@ -88,6 +88,36 @@ TEST_F(Game1Moves, AClickMovesTheCardToAFoundationThatTakesIt) {
     EXPECT_TRUE(host.takeEvents().empty());
 }
 
+// A hand that clicks moves the pointer by a pixel or two: a release nearer the press than the
+// platform's start-drag distance (along x plus along y) is still a click.
+TEST_F(Game1Moves, AReleaseWithinTheStartDragDistanceIsAClick) {
+    struct Case {
+        int dx, dy;
+        int distance;
+        bool click;
+    };
+    const Case cases[] = {
+        {0, 0, 10, true},  {1, 0, 10, true},  {2, -1, 10, true},  {-1, 2, 10, true},  {9, 0, 10, true},
+        {0, -9, 10, true}, {5, 5, 10, false}, {10, 0, 10, false}, {-6, 4, 10, false}, {2, 1, 4, true},
+        {3, 1, 4, false},  {0, 0, 1, true},   {1, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " within " << c.distance);
+        clearTable();
+        setPile(6, {up(0, 0)});
+        host.dragDistance = c.distance;
+        const Rect a = engine.CardRect(6);
+        const Point press{a.left + 30, a.top + 50};
+        queueMove(press.x + c.dx, press.y + c.dy);
+        queueUp(press.x + c.dx, press.y + c.dy);
+        host.setPointer(press);
+        engine.ViewMouseDown(MouseButton::Left, press.x, press.y);
+        EXPECT_EQ(pile(2), c.click ? std::vector<Card>{up(0, 0)} : std::vector<Card>{});
+        EXPECT_EQ(pile(6), c.click ? std::vector<Card>{} : std::vector<Card>{up(0, 0)});
+        EXPECT_FALSE(host.captured);
+    }
+}
+
 TEST_F(Game1Moves, AFoundationCardClickedStaysOnItsFoundation) {
     setPile(2, {up(0, 0)});
     click(2);

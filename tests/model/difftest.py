@@ -426,13 +426,16 @@ class ScriptBuilder:
 
     def act_setting(self):
         r = self.r
-        name = r.choice(["bAnime", "bAnime", "bWave", "bWave", "MEKURI", "SETCARD", "YAMA", "Level"])
+        name = r.choice(["bAnime", "bAnime", "bWave", "bWave", "MEKURI", "SETCARD", "YAMA", "Level",
+                         "AnimeSpeed"])
         if name == "YAMA":
             v = r.choice([0, 1, 2, 3, 4, 5, 256 + 3])
         elif name == "Level":
             v = r.randrange(7)
         elif name in ("MEKURI", "SETCARD"):
             v = r.choice([0, 1, 1, 257])
+        elif name == "AnimeSpeed":
+            v = r.choice([0, 1, 2, 2, 3, 258])
         else:
             v = r.choice([0, 1, 5])
         self.emit("set %s %d" % (name, v))
@@ -522,6 +525,8 @@ class ScriptBuilder:
         self.emit("set MEKURI %d" % r.randrange(2))
         self.emit("set SETCARD %d" % r.randrange(2))
         self.emit("set bAnime %d" % r.randrange(2))
+        if r.random() < 0.4:
+            self.emit("set AnimeSpeed %d" % r.randrange(3))
         self.emit("set bWave %d" % (r.random() < 0.8))
         self.emit("set YAMA %d" % r.randrange(6))
         if r.random() < 0.2:

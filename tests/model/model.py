@@ -40,7 +40,7 @@ CARD_POINTS = [
 KEY_NAMES = {"Enter", "Space", "Escape", "End", "Home", "Backspace", "Left", "Up",
              "Right", "Down", "NumPlus", "F11"} | {"Num%d" % i for i in range(10)}
 
-BYTE_SETTINGS = ("GAME", "MEKURI", "POPUP", "SETCARD", "YAMA")
+BYTE_SETTINGS = ("GAME", "MEKURI", "POPUP", "SETCARD", "YAMA", "AnimeSpeed")
 BOOL_SETTINGS = ("bAnime", "bWave", "bNoBack")
 
 # Game3 pyramid: first pile of each row 1..7
@@ -108,6 +108,7 @@ class Model:
         self.Level = 0
         self.bNoBack = False
         self.bAnime = True
+        self.AnimeSpeed = 0  # 2: instant
         self.bWave = True
 
         self.cards = [[EMPTY] * NSLOTS for _ in range(NPILES)]
@@ -142,6 +143,10 @@ class Model:
         self.count[0] = 0
         self.count[1] = 0
         self.select_game_kind(self.GAME)
+
+    def shows_frames(self):
+        """An animation with its in-between frames polls for clicks; an instant one does not."""
+        return self.bAnime and self.AnimeSpeed != 2
 
     # ---- host calls -------------------------------------------------
     def sound(self, n):
@@ -340,7 +345,7 @@ class Model:
     def shuffle_and_gather(self):
         self.seed(self.clock)
         self.clear_board(draw=True)
-        anim = self.bAnime
+        anim = self.shows_frames()
         for i in range(48):
             if anim:
                 _, pressed = self.drain_mouse()
@@ -400,9 +405,10 @@ class Model:
             self.deal_animating = self.bAnime
         if self.deal_animating:
             self.sound(SND_FLY)
-            _, pressed = self.drain_mouse()
-            if pressed:
-                self.deal_animating = False
+            if self.shows_frames():
+                _, pressed = self.drain_mouse()
+                if pressed:
+                    self.deal_animating = False
         if not face_down:
             self.sound(SND_PLACE)
 
@@ -505,7 +511,7 @@ class Model:
         self.drop_undo()
         h = self.count[1]
         self.sound(SND_TURN)
-        anim = self.bAnime
+        anim = self.shows_frames()
         for i in range(h):
             self.cards[0][i] = self.cards[1][h - 1 - i]
             self.cards[1][h - 1 - i] = EMPTY
@@ -539,13 +545,18 @@ class Model:
         "Num1": (-21, 21), "Num3": (21, 21), "Num7": (-21, -21), "Num9": (21, -21),
     }
 
+    @staticmethod
+    def is_click(press, release):
+        """A release less than the headless start-drag distance (10 px along x plus y) away."""
+        return abs(release[0] - press[0]) + abs(release[1] - press[1]) < 10
+
     def drag_loop(self, press):
         """Returns (cancelled, clickOnly); the pointer is where the drop happens."""
         while True:
             ev = self.take_event(mouse_only=False)
             if ev is None:
                 # an idle headless queue answers with a release where the pointer is
-                return False, self.pointer == press
+                return False, self.is_click(press, self.pointer)
             if ev[0] == "key":
                 name = ev[1]
                 if name in ("Enter", "Space", "Num5"):
@@ -557,7 +568,7 @@ class Model:
                 if name in self.DRAG_MOVES:
                     self.nudge(*self.DRAG_MOVES[name])
             elif ev[0] == "up":
-                return False, (ev[1], ev[2]) == press
+                return False, self.is_click(press, (ev[1], ev[2]))
 
     def press_pile(self, pile, x, y):
         if pile <= 0 or pile >= self.tableau_end or pile >= NPILES or self.count[pile] == 0:

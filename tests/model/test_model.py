@@ -214,6 +214,15 @@ class Dealing(unittest.TestCase):
         sounds = [e["sound"] for e in m.events if "sound" in e]
         self.assertEqual((sounds.count(10000), sounds.count(10002)), (28, 13))
 
+    def test_only_a_deal_with_frames_takes_the_clicks_that_wait(self):
+        # speed 2 deals at once, every card in one frame: nothing polls, the click stays queued
+        for anime, speed, left in ((True, 0, 0), (True, 1, 0), (True, 2, 1), (False, 0, 1)):
+            with self.subTest(anime=anime, speed=speed):
+                m = model_with(0, bAnime=anime, AnimeSpeed=speed)
+                m.command("input down 5 5")
+                m.command("newgame")
+                self.assertEqual(len(m.queue), left)
+
     def test_new_game_drops_undo_and_homes_the_pointer(self):
         m = self.deal(0, 0)
         self.assertEqual([e for e in m.events if "undoEnabled" in e], [{"undoEnabled": False}] * 2)
@@ -323,6 +332,16 @@ class BuildingMoves(unittest.TestCase):
         m.command("press 7 %d %d" % centre(m.card_rect(7, -1)))
         self.assertEqual((m.cards[2][:m.count[2]], m.score), ([card(0, 0)], 20 * 702 // 10))
         self.assertEqual(m.events, [{"undoEnabled": True}, {"sound": 10000}, {"sound": 10002}])
+
+    def test_a_release_a_few_pixels_off_is_still_a_click(self):
+        # less than 10 px along x plus along y from the press
+        for dx, dy, clicked in ((2, -1, True), (-4, 5, True), (9, 0, True), (5, 5, False), (0, -10, False)):
+            with self.subTest(dx=dx, dy=dy):
+                m = model_with(0, piles={7: [card(3, 1, True), card(0, 0)]})
+                x, y = centre(m.card_rect(7, -1))
+                m.command("input up %d %d" % (x + dx, y + dy))
+                m.command("press 7 %d %d" % (x, y))
+                self.assertEqual(m.count[2], 1 if clicked else 0)
 
     def test_waste_to_foundation_drag_scores(self):
         m = model_with(0, piles={1: [card(0, 0)]})

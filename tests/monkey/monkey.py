@@ -22,8 +22,8 @@ import sys
 QUERIES = {"state", "layout", "rect", "extent", "drop", "moves", "events", "rand", "scores", "stored"}
 KEYS = ["Enter", "Space", "Escape", "End", "Home", "Backspace", "Left", "Up", "Right", "Down", "NumPlus",
         "F11"] + ["Num%d" % i for i in range(10)]
-SETTINGS = ["GAME", "MEKURI", "POPUP", "SETCARD", "YAMA", "bNoBack", "bAnime", "bWave", "bMidi", "bToolPanel",
-            "bStatusBar"]
+SETTINGS = ["GAME", "MEKURI", "POPUP", "SETCARD", "YAMA", "bNoBack", "bAnime", "AnimeSpeed", "bWave", "bMidi",
+            "bToolPanel", "bStatusBar"]
 COLOURS = ["clGreen", "clbtnface", "$00FF00", "x80000005", "0x1fffffff", "255", "-1", "clNope", "0x"]
 # what the driver splits a line at
 BLANKS = re.compile(rb"[ \t\n\v\f\r]+")

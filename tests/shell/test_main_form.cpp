@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -261,6 +262,47 @@ TEST_F(MainFormTest, TogglesAndOptionsAreSavedAtOnce) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(stored("POPUP"), "2");
     EXPECT_FALSE(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3").contains("X"));
+}
+
+// The View menu's three speeds are radio items, saved at once and greyed while the animation is
+// off; the options' OK shows its choices on the toolbar's toggles at once.
+TEST_F(MainFormTest, SpeedItemsAndOptionsShowAtOnceAndAreSaved) {
+    const char* speeds[3] = {"標準", "速く", "なし"};
+    for (const int speed : {1, 2, 0}) {
+        action(speeds[speed])->trigger();
+        EXPECT_EQ(form->engine().settings.AnimeSpeed, speed);
+        EXPECT_EQ(stored("AnimeSpeed"), QString::number(speed));
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(action(speeds[other])->isChecked(), other == speed);
+    }
+    QMenu* viewMenu = nullptr;
+    QMenu* speedMenu = nullptr;
+    for (QMenu* menu : form->findChildren<QMenu*>()) {
+        if (menu->title() == QString::fromUtf8("表示(&V)")) viewMenu = menu;
+        if (menu->title() == QString::fromUtf8("アニメーション速度")) speedMenu = menu;
+    }
+    ASSERT_TRUE(viewMenu && speedMenu);
+    emit viewMenu->aboutToShow();
+    EXPECT_FALSE(speedMenu->isEnabled());  // stored off for these tests
+    button("Anim")->click();
+    emit viewMenu->aboutToShow();
+    EXPECT_TRUE(speedMenu->isEnabled());
+    button("Anim")->click();  // off again: the deal after the options is instant
+    const std::vector<Box> boxes = boxesWhile([this] { action("遊び方の設定(&S)...")->trigger(); },
+                                              [](QWidget* dialog) {
+                                                  auto* options = qobject_cast<TOptionDlg*>(dialog);
+                                                  if (!options) return;
+                                                  options->Deal3Btn->click();
+                                                  options->IsSoundBtn->setChecked(false);
+                                                  options->AnimSpeedBox->setCurrentIndex(1);
+                                                  options->OKBtn->click();
+                                              });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->engine().settings.MEKURI, 1);
+    EXPECT_TRUE(button("Deal3")->isChecked());
+    EXPECT_FALSE(button("Sound")->isChecked());
+    EXPECT_FALSE(button("Anim")->isChecked());
+    EXPECT_EQ(stored("AnimeSpeed"), "1");
 }
 
 // A store that cannot be written is told of once, with its path; the game keeps the changes and
