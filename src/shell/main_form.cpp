@@ -366,6 +366,17 @@ void TMainForm::UpdateCaption() {
                    QString(" Game%1 - Level:%2").arg(settings_.GAME + 1).arg(settings_.Level + 1));
 }
 
+// After every move, so that a game survives a kill too. Not before the kept game was offered,
+// which this would overwrite.
+void TMainForm::keepGameInProgress() {
+    if (!savedGameOffered_) return;
+    if (engine_.inProgress()) {
+        tellSaveFailure(this, *pump_, store_.saveGame(encodeSavedGame(engine_.savedGame())));
+    } else {
+        tellSaveFailure(this, *pump_, store_.removeSavedGame());
+    }
+}
+
 template <typename Operation>
 void TMainForm::run(Operation&& operation) {
     if (pump_->active()) return;
@@ -378,8 +389,10 @@ void TMainForm::run(Operation&& operation) {
         close();
         return;
     }
-    // A hint belongs to the position it was asked in.
-    if (!samePiles(before, engine_.board)) clearHint();
+    if (!samePiles(before, engine_.board)) {
+        clearHint();  // a hint belongs to the position it was asked in
+        keepGameInProgress();
+    }
     // A resize while the loop ran could not repaint: the table's new parts would stay blank.
     if (resizedInLoop_) FormResize();
     noticeNoMovesLeft();
@@ -701,8 +714,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         QAbstractEventDispatcher::instance()->wakeUp();  // a waiting loop looks at the stop
         return;
     }
-    stopping_ = true;       // no box from here on
-    engine_.abandonGame();  // the game on the table counts as lost
+    stopping_ = true;  // no box from here on
+    // A game kept to go on with has not ended; any other on the table counts as lost.
+    if (!engine_.inProgress()) engine_.abandonGame();
     const QRect frame = frameGeometry();
     // No box here: it would hold up a session that ends. What the player changed was told of when
     // it was saved; what is new at exit is the window's place.

@@ -144,6 +144,8 @@ class TMainForm : public QMainWindow, public Host {
     void MenuHintClick();
     void showHint(const Move& move, const QString& verdict);
     void clearHint();
+    // Writes the game in progress to the store, or removes the kept one when none is in progress.
+    void keepGameInProgress();
     // After a move: tells the player, once, when nothing more can be done but turning the stock
     // and moving cards to and fro, and offers to take a move back or deal anew.
     void noticeNoMovesLeft();

@@ -144,7 +144,7 @@ def run(game):
     game.shot("resume_question")
     game.answer(box, "y")
     check(game.table("resumed") == dealt, "Yes shows the same table again")
-    check("[Resume]" not in game.conf_text(), "the resumed game is gone from the file")
+    check("[Resume]" in game.conf_text(), "the resumed game is kept again as it goes on")
     game.close()
 
     game.start()
@@ -153,6 +153,23 @@ def run(game):
     check("[Resume]" not in game.conf_text(), "the declined game is gone from the file")
     game.close()
     check("[Resume]" not in game.conf_text(), "nothing kept when no game was in progress")
+
+    # Every move is kept at once: a game killed hard comes back too.
+    game.start()
+    game.no_box()
+    game.keys("F2")
+    game.click_stock()
+    before_kill = game.table("before_kill")
+    game.kill()
+    check("[Resume]" in game.conf_text(), "a game killed hard is in the settings file")
+    game.start()
+    game.answer(game.wait_box(), "y")
+    check(game.table("resumed_after_kill") == before_kill, "the game killed hard comes back as it was")
+    game.kill()
+    game.start()
+    game.answer(game.wait_box(), "n")
+    game.close()
+    check("[Resume]" not in game.conf_text(), "a declined game leaves nothing kept")
 
     text = game.conf_text()
     game.write_conf(text + "\n[Resume]\nKind=9\nLevel=0\n")
