@@ -256,7 +256,7 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     Label1->move(40, 228);
     Label1->adjustSize();
     Label1->setEnabled(false);
-    GroupBox5 = place(groupBox("種類", TabSheet4), 152, 12, 245, 152);
+    GroupBox5 = place(groupBox("種類", TabSheet4), 152, 12, 245, 150);
     const QFont kindFont = fontOf("Arial", 15, true);
     GameKindBtn1 = place(new QRadioButton("Game1", GroupBox5), 4, 24, 80, 17);
     GameKindBtn2 = place(new QRadioButton("Game2", GroupBox5), 84, 24, 80, 17);
@@ -274,14 +274,14 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     });
     GameSample = place(new PaintArea(GroupBox5, 0), 40, 44, 160, 100);
     GameSample->onPaint = [this](QPainter& p) { GameSamplePaint(p); };
-    // Below the kinds, one above the other, then the developer's entry.
-    WinnableOnly = place(new QCheckBox(text("クリアできる配りだけ"), TabSheet4), 156, 168, 241, 17);
+    // Below the kinds, one above the other; the developer's entry stays where it always was.
+    WinnableOnly = place(new QCheckBox(text("クリアできる配りだけ"), TabSheet4), 156, 164, 241, 17);
     WinnableOnly->setToolTip(text("解けると確かめられた配りだけを配ります（伏せ札を知った上で）"));
-    PracticeBtn = place(new QCheckBox(text("練習モード"), TabSheet4), 156, 186, 241, 17);
+    PracticeBtn = place(new QCheckBox(text("練習モード"), TabSheet4), 156, 181, 241, 17);
     PracticeBtn->setToolTip(text("何手でも戻せてやり直せます。得点はハイスコアに入りません"));
-    NoDiscardAskBtn = place(new QCheckBox(text("破棄を確認しない"), TabSheet4), 156, 204, 241, 17);
+    NoDiscardAskBtn = place(new QCheckBox(text("破棄を確認しない"), TabSheet4), 156, 198, 241, 17);
     NoDiscardAskBtn->setToolTip(text("遊んでいるゲームを、聞かずに配り直します"));
-    Password = place(new QLineEdit(TabSheet4), 188, 226, 181, 20);
+    Password = place(new QLineEdit(TabSheet4), 188, 216, 181, 20);
     Password->setEchoMode(QLineEdit::Password);
     Password->setFont(fontOf("ＭＳ 明朝", 16, true));
     Password->setStyleSheet("QLineEdit { color: #800080; lineedit-password-character: 42; }");

@@ -164,8 +164,8 @@ TEST_F(MainFormTest, LeftGamesGoIntoTheStatisticsAtOnce) {
                });
     EXPECT_EQ(rows, 1);
     form->engine().clickStock();
-    form->close();
-    EXPECT_EQ(stored("Statistics/Game1-A-1"), "2 0 0 0 0 - LL");
+    form->close();  // a game kept to go on with at the next start has not ended
+    EXPECT_EQ(stored("Statistics/Game1-A-1"), "1 0 0 0 0 - L");
 }
 
 // The toolbar and the status bar are shown at first; a hidden one stays hidden at the next start.
