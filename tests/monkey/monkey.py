@@ -19,7 +19,8 @@ import re
 import subprocess
 import sys
 
-QUERIES = {"state", "layout", "rect", "extent", "drop", "moves", "events", "rand", "scores", "stored"}
+QUERIES = {"state", "layout", "rect", "extent", "drop", "moves", "events", "rand", "scores", "stored", "deal",
+           "solve", "hint"}
 KEYS = ["Enter", "Space", "Escape", "End", "Home", "Backspace", "Left", "Up", "Right", "Down", "NumPlus",
         "F11"] + ["Num%d" % i for i in range(10)]
 SETTINGS = ["GAME", "MEKURI", "POPUP", "SETCARD", "YAMA", "bNoBack", "bAnime", "AnimeSpeed", "bWave", "bMidi",
@@ -299,7 +300,9 @@ class Monkey:
     def act_query(self):
         r = self.r
         p = r.randrange(34)
-        self.do(r.choice(["state", "layout", "events", "rand", "scores", "stored", "extent %d" % p,
+        # The solver on whatever the table holds, with budgets small enough for the sanitizers.
+        self.do(r.choice(["state", "layout", "events", "rand", "scores", "stored", "extent %d" % p, "deal",
+                          "solve %d" % r.choice([1, 100, 3000]), "hint %d" % r.choice([1, 100, 3000]),
                           "rect %d %d %d" % (p, r.randint(-1, 47), r.randint(-2, 50)),
                           "drop %d %d %d %d %d" % ((r.randrange(256),) + self.any_point()
                                                    + self.any_point())]))

@@ -130,8 +130,8 @@ TEST(Sim, SolvesHintsAndDealsOnlyWinnableGamesWhenAsked) {
     // dealt.
     const SimRun run = runScript(
         "set bAnime 0\nset Level 6\nclock 1003\nnewgame\ndeal\nsolve\nhint\nset bWinnable 1\nnewgame\ndeal\n"
-        "hint 1\nhint\nsolve x\n");
-    ASSERT_EQ(run.lines.size(), 7u);
+        "hint 1\nhint\nsolve x\nkind 2\nsolve\n");
+    ASSERT_EQ(run.lines.size(), 8u);
     EXPECT_EQ(run.lines[0], "{\"deal\": 1003}");
     EXPECT_EQ(run.lines[1], "{\"verdict\": \"unwinnable\", \"line\": []}");
     EXPECT_EQ(run.lines[2], "{\"verdict\": \"unwinnable\", \"move\": null, \"guessed\": false}");
@@ -140,6 +140,8 @@ TEST(Sim, SolvesHintsAndDealsOnlyWinnableGamesWhenAsked) {
     EXPECT_TRUE(run.lines[4].ends_with("\"guessed\": true}")) << run.lines[4];
     EXPECT_TRUE(run.lines[5].starts_with("{\"verdict\": \"winnable\", \"move\": \"")) << run.lines[5];
     EXPECT_TRUE(run.lines[6].starts_with("{\"error\": ")) << run.lines[6];
+    // The empty table of a new kind is no position: an error, and the driver goes on.
+    EXPECT_EQ(run.lines[7], "{\"error\": \"not a position of play: a card missing\"}");
     EXPECT_EQ(run.status, 1);
 }
 

@@ -352,7 +352,13 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             limits.maxPositions =
                 args.more() ? static_cast<std::uint64_t>(args.integer("positions", 1, INT_MAX)) : 1'000'000;
             args.end();
-            const Hint hint = findHint(board, settings, limits);
+            // A table being set up (or one left by a change of kind) is no position to solve.
+            Hint hint;
+            try {
+                hint = findHint(board, settings, limits);
+            } catch (const std::invalid_argument& error) {
+                throw CommandError(error.what());
+            }
             out << "{\"verdict\": " << jsonString(verdictName(hint.verdict));
             if (command == "solve") {
                 out << ", \"line\": [";
