@@ -81,6 +81,10 @@ class Game:
                    ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
                                                        "verify_asan_link_order=0"])))
         self.screen = screen
+        # A press that comes while the game still works on the last one is taken by that move's loop
+        # and dropped, as a player's would be: a sanitized build, many times slower, needs more time.
+        sanitized = "libasan" in subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
+        self.pace = 0.6 if sanitized else 0.08
         self.log = os.path.join(screen.work, "game-%d.log" % clock)
         with open(self.log, "w") as log:
             self.proc = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -134,14 +138,14 @@ class Game:
                 break
         self.screen.x("mouseup", "1")
         self.last_press = ((x, y), time.time())
-        time.sleep(0.08)
+        time.sleep(self.pace)
 
     def double_click(self, x, y):
         self.apart(x, y)
         self.move(x, y)
         self.screen.x("click", "--repeat", "2", "--delay", "60", "1")
         self.last_press = ((x, y), time.time())
-        time.sleep(0.1)
+        time.sleep(max(0.1, self.pace))
 
     def click_corner(self):
         self.move(4, 4)

@@ -40,7 +40,13 @@ class Game:
             return f.read()
 
     def start(self):
-        env = dict(self.screen.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.screen.work)
+        # A sanitized build: the system's D-Bus library leaks a buffer at every exit in an X session.
+        suppressions = os.path.join(self.screen.work, "lsan.supp")
+        with open(suppressions, "w") as f:
+            f.write("leak:libdbus-1.so\n")
+        lsan = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        env = dict(self.screen.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.screen.work,
+                   LSAN_OPTIONS=lsan)
         self.log = open(os.path.join(self.screen.work, "game.log"), "w")
         self.proc = subprocess.Popen([self.exe], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.wid = self.screen.window("Level")
