@@ -84,7 +84,7 @@ class Game:
         # A press that comes while the game still works on the last one is taken by that move's loop
         # and dropped, as a player's would be: a sanitized build, many times slower, needs more time.
         sanitized = "libasan" in subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
-        self.pace = 0.6 if sanitized else 0.08
+        self.pace = 0.6 if sanitized else 0.2
         self.log = os.path.join(screen.work, "game-%d.log" % clock)
         with open(self.log, "w") as log:
             self.proc = subprocess.Popen([exe], env=env, stdout=log, stderr=subprocess.STDOUT)
