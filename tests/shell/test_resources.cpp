@@ -118,7 +118,8 @@ TEST(SoundEffects, TheFanfarePlaysOnADevice) {
     sounds.PlaySoundEffect(3);
     QElapsedTimer timer;
     timer.start();
-    while (!sounds.isPlaying() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!sounds.isPlaying() && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(sounds.isPlaying());
 }
 
