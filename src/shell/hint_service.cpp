@@ -8,7 +8,6 @@ void HintService::request(const Board& board, const Settings& settings, const So
                           std::function<void(const Hint&)> answered) {
     cancel();
     stop_ = std::make_shared<std::atomic<bool>>(false);
-    pending_ = true;
     SolveLimits mine = limits;
     mine.cancel = stop_.get();
     worker_ = std::thread([this, board, settings, mine, stop = stop_, answered = std::move(answered)] {
@@ -19,7 +18,6 @@ void HintService::request(const Board& board, const Settings& settings, const So
             this,
             [this, stop, answered, hint = std::move(hint)] {
                 if (stop->load()) return;
-                pending_ = false;
                 answered(hint);
             },
             Qt::QueuedConnection);
@@ -30,7 +28,6 @@ void HintService::cancel() {
     if (stop_) stop_->store(true);
     // The search looks at the flag every few hundred positions: the join is quick.
     if (worker_.joinable()) worker_.join();
-    pending_ = false;
 }
 
 }  // namespace mukur3

@@ -21,12 +21,10 @@ class HintService : public QObject {
     void request(const Board& board, const Settings& settings, const SolveLimits& limits,
                  std::function<void(const Hint&)> answered);
     void cancel();
-    bool busy() const { return pending_; }
 
   private:
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_;
-    bool pending_ = false;
 };
 
 }  // namespace mukur3

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "deals.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "engine/kinds/kind.h"
@@ -14,13 +15,7 @@
 namespace mukur3 {
 namespace {
 
-Settings dealSettings(int kind, int level) {
-    Settings settings;
-    settings.GAME = static_cast<std::uint8_t>(kind);
-    settings.Level = level;
-    settings.bAnime = false;
-    return settings;
-}
+using test::dealSettings;
 
 SolveLimits positions(std::uint64_t n) {
     SolveLimits limits;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "deals.h"
 #include "engine/kinds/kind.h"
 #include "exhaustive.h"
 #include "solver/games.h"
@@ -180,14 +181,6 @@ TEST(Solver, KnownPositions) {
             EXPECT_EQ(e.clears, std::optional<bool>(false));
         }
     }
-}
-
-Settings dealSettings(int kind, int level) {
-    Settings settings;
-    settings.GAME = static_cast<std::uint8_t>(kind);
-    settings.Level = level;
-    settings.bAnime = false;
-    return settings;
 }
 
 // Deals of every kind at levels A, D and G: a winning line replays through the rules to a clear
