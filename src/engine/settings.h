@@ -33,6 +33,10 @@ struct Settings {
     bool bAutoResume = false;          // a game left at the last exit goes on without a question
     bool bNoDiscardAsk = false;        // a new deal throws a game in progress away without a question
     bool bPractice = false;            // new games are practice games: undo and redo without limit
+    // The window's own: how large the table is drawn, in percent of its size in table units (0 fits
+    // it to the window), and the language of the texts (0 the system's, 1 Japanese, 2 English).
+    std::int32_t TableScale = 0;
+    std::uint8_t Language = 0;
 
     constexpr bool drawsThree() const { return MEKURI == 1; }
     constexpr bool pairsAddToThirteen() const { return SETCARD == 1; }
@@ -153,6 +157,8 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"bAutoResume", TextFormat::Boolean, &Settings::bAutoResume, kAnyInteger},
     {"bNoDiscardAsk", TextFormat::Boolean, &Settings::bNoDiscardAsk, kAnyInteger},
     {"bPractice", TextFormat::Boolean, &Settings::bPractice, kAnyInteger},
+    {"TableScale", TextFormat::Integer, &Settings::TableScale, {0, 300}},
+    {"Language", TextFormat::Byte, &Settings::Language, {0, 2}},
     {"X", TextFormat::Integer, &WindowBounds::x, kWindowCorner},
     {"Y", TextFormat::Integer, &WindowBounds::y, kWindowCorner},
     {"W", TextFormat::Integer, &WindowBounds::width, kWindowSize},

@@ -1,7 +1,6 @@
 #include "shell/input_pump.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -41,7 +40,7 @@ std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-InputPump::InputPump(QWidget* view, QWidget* window, Host& host)
+InputPump::InputPump(TableView* view, QWidget* window, Host& host)
     : QObject(view), view_(view), window_(window), host_(host) {}
 
 void InputPump::setExit(QAction* item, QWidget* button) {
@@ -113,8 +112,7 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
             e.button = mouse->button() == Qt::RightButton    ? MouseButton::Right
                        : mouse->button() == Qt::MiddleButton ? MouseButton::Middle
                                                              : MouseButton::Left;
-            const QPoint p = view_->mapFromGlobal(mouse->globalPosition().toPoint());
-            e.pos = {p.x(), p.y()};
+            e.pos = view_->toTable(view_->mapFromGlobal(mouse->globalPosition()));
             // A double click's second press comes as a press and then a double click: both are
             // marked, so that neither counts as a click of its own where that matters.
             if (event->type() == QEvent::MouseButtonDblClick) {
@@ -168,8 +166,7 @@ InputEvent InputPump::waitInput(InputFilter filter) {
     for (;;) {
         // A stopped loop looks no further than the stop: a move to where the pointer is wakes it.
         if (host_.stopRequested()) {
-            const QPoint p = view_->mapFromGlobal(QCursor::pos());
-            return {InputEvent::Kind::MouseMove, MouseButton::Left, {p.x(), p.y()}};
+            return {InputEvent::Kind::MouseMove, MouseButton::Left, host_.pointer()};
         }
         if (auto e = take(filter)) return *e;
         // Sleeps until something arrives: with a time limit processEvents would not wait at all.

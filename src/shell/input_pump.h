@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/host.h"
+#include "view/table_view.h"
 
 namespace mukur3 {
 
@@ -21,7 +22,7 @@ class InputPump : public QObject {
   public:
     // `view` gives the table coordinates; keys left over when a loop ends go to `window`. Once
     // `host` asks the loops to stop, waitInput returns at once and left-over keys are dropped.
-    InputPump(QWidget* view, QWidget* window, Host& host);
+    InputPump(TableView* view, QWidget* window, Host& host);
 
     // The exit item and the toolbar button that triggers it, which act even while a loop runs.
     void setExit(QAction* item, QWidget* button);
@@ -66,7 +67,7 @@ class InputPump : public QObject {
         int qtKey = 0;  // for a key press handed back to the window
         Qt::KeyboardModifiers modifiers;
     };
-    QWidget* view_;
+    TableView* view_;
     QWidget* window_;
     Host& host_;
     QAction* exitItem_ = nullptr;

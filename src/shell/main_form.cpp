@@ -136,14 +136,14 @@ void TMainForm::FormCreate() {
         const MouseButton button = e->button() == Qt::LeftButton    ? MouseButton::Left
                                    : e->button() == Qt::RightButton ? MouseButton::Right
                                                                     : MouseButton::Middle;
-        const QPoint p = e->position().toPoint();
-        run([&] { engine_.ViewMouseDown(button, p.x(), p.y()); });
+        const Point p = View->toTable(e->position());
+        run([&] { engine_.ViewMouseDown(button, p.x, p.y); });
     };
     View->onDoubleClick = [this](QMouseEvent*) { run([&] { engine_.ViewDblClick(); }); };
     View->onMove = [this](QMouseEvent* e) {
         if (pump_->active()) return;
-        const QPoint p = e->position().toPoint();
-        engine_.ViewMouseMove(p.x(), p.y());
+        const Point p = View->toTable(e->position());
+        engine_.ViewMouseMove(p.x, p.y);
     };
     View->onResize = [this] { FormResize(); };
     View->setFocusPolicy(Qt::StrongFocus);
@@ -454,24 +454,23 @@ void TMainForm::MenuHintClick() {
 void TMainForm::showHint(const Move& move, const QString& verdict) {
     const Board& board = engine_.board;
     auto place = [&](int pile, int index) {
-        const Rect r = board.empty(pile) ? engine_.layout.pile(pile) : engine_.CardRect(pile, index);
-        return QRect(r.left, r.top, r.width(), r.height());
+        return board.empty(pile) ? engine_.layout.pile(pile) : engine_.CardRect(pile, index);
     };
-    std::vector<QRect> marks;
+    std::vector<Rect> marks;
     Point grip{};
     if (move.type == Move::Type::Draw || move.type == Move::Type::Recycle) {
         marks.push_back(place(kStock, -1));
     } else {
         const int base = move.type == Move::Type::Run ? board.count(move.from) - move.count : -1;
-        QRect taken = place(move.from, base);
-        if (base >= 0) taken |= place(move.from, -1);
+        Rect taken = place(move.from, base);
+        if (base >= 0) taken = unite(taken, place(move.from, -1));
         marks.push_back(taken);
         if (move.to >= 0) marks.push_back(place(move.to, -1));
     }
     // The top of a run's base card is the part of it that shows.
-    const QRect& first = marks.front();
-    grip = move.type == Move::Type::Run ? Point{first.center().x(), first.top() + 8}
-                                        : Point{first.center().x(), first.center().y()};
+    const Rect& first = marks.front();
+    const Point middle{(first.left + first.right - 1) / 2, (first.top + first.bottom - 1) / 2};
+    grip = move.type == Move::Type::Run ? Point{middle.x, first.top + 8} : middle;
     View->setMarks(std::move(marks));
     statusPanels_[0]->setText(verdict);
     hintMove_ = move;
@@ -778,12 +777,11 @@ void TMainForm::reframeCards(GameKind kind) {
 }
 
 Point TMainForm::pointer() {
-    const QPoint p = View->mapFromGlobal(QCursor::pos());
-    return {p.x(), p.y()};
+    return View->toTable(View->mapFromGlobal(QCursor::pos()));
 }
 
 void TMainForm::setPointer(Point p) {
-    QCursor::setPos(View->mapToGlobal(QPoint(p.x, p.y)));
+    QCursor::setPos(View->mapToGlobal(View->toView(p)));
 }
 
 void TMainForm::captureMouse() {

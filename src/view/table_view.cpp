@@ -24,12 +24,25 @@ void TableView::showNow(const QRect& area) {
     repaint(area);
 }
 
-void TableView::setMarks(std::vector<QRect> marks) {
-    for (const QRect& r : marks_)
-        update(r.adjusted(-4, -4, 4, 4));
+void TableView::setMarks(std::vector<Rect> marks) {
+    for (const Rect& r : marks_)
+        update(toView(r).adjusted(-4, -4, 4, 4));
     marks_ = std::move(marks);
-    for (const QRect& r : marks_)
-        update(r.adjusted(-4, -4, 4, 4));
+    for (const Rect& r : marks_)
+        update(toView(r).adjusted(-4, -4, 4, 4));
+}
+
+Point TableView::toTable(QPointF viewPoint) const {
+    const QPoint p = viewPoint.toPoint();
+    return {p.x(), p.y()};
+}
+
+QPoint TableView::toView(Point tablePoint) const {
+    return {tablePoint.x, tablePoint.y};
+}
+
+QRect TableView::toView(const Rect& tableRect) const {
+    return QRect(tableRect.left, tableRect.top, tableRect.width(), tableRect.height());
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
@@ -37,12 +50,13 @@ void TableView::paintEvent(QPaintEvent* event) {
     p.drawImage(event->rect().topLeft(), pixels_, event->rect());
     if (marks_.empty()) return;
     p.setRenderHint(QPainter::Antialiasing);
-    for (const QRect& r : marks_) {
+    for (const Rect& mark : marks_) {
+        const QRectF r = QRectF(toView(mark)).adjusted(-1.5, -1.5, 1.5, 1.5);
         // Dark under light, so the frame shows on any card and any table colour.
         p.setPen(QPen(QColor(0, 0, 0, 160), 5));
-        p.drawRoundedRect(QRectF(r).adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
+        p.drawRoundedRect(r, 5, 5);
         p.setPen(QPen(QColor(255, 200, 0), 3));
-        p.drawRoundedRect(QRectF(r).adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
+        p.drawRoundedRect(r, 5, 5);
     }
 }
 

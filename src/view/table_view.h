@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/geometry.h"
+
 namespace mukur3 {
 
 class TableView : public QWidget {
@@ -17,8 +19,13 @@ class TableView : public QWidget {
     // Copies `area` of `source` (same coordinates) onto the view and shows it at once.
     void show(const QImage& source, const QRect& area);
     void showNow(const QRect& area);
-    // Frames drawn over the table (a hint's cards), until replaced or cleared.
-    void setMarks(std::vector<QRect> marks);
+    // Frames drawn over the table (a hint's cards), in table units, until replaced or cleared.
+    void setMarks(std::vector<Rect> marks);
+
+    // The one mapping between the engine's table units and the view's points.
+    Point toTable(QPointF viewPoint) const;
+    QPoint toView(Point tablePoint) const;
+    QRect toView(const Rect& tableRect) const;
 
     std::function<void(QMouseEvent*)> onPress;
     std::function<void(QMouseEvent*)> onDoubleClick;
@@ -34,7 +41,7 @@ class TableView : public QWidget {
 
   private:
     QImage pixels_;
-    std::vector<QRect> marks_;
+    std::vector<Rect> marks_;
 };
 
 }  // namespace mukur3
