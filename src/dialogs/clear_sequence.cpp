@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include "view/table_painter.h"
+#include "view/table_picture.h"
 
 namespace mukur3 {
 void flashTable(FinaleStage& stage) {
@@ -28,8 +29,8 @@ void showClearBanner(FinaleStage& stage) {
     const QRect view = toQRect(stage.engine.layout.viewRect);
     int n = 0;
     for (int size = 16; size < 2 * view.height(); size = static_cast<int>(size * 1.7)) {
+        copyArea(stage.overlayBuffer, stage.tableBuffer, view);
         QPainter p(&stage.overlayBuffer);
-        p.drawImage(view.topLeft(), stage.tableBuffer, view);
         QFont font = p.font();
         font.setPixelSize(size * 4 / 3);  // points at 96 dots per inch
         p.setFont(font);
@@ -40,9 +41,7 @@ void showClearBanner(FinaleStage& stage) {
         p.drawText(5 * n + 2, 3 * n + 1 + ascent, "clear");
         p.end();
         ++n;
-        QPainter v(&stage.view);
-        v.drawImage(view.topLeft(), stage.overlayBuffer, view);
-        v.end();
+        copyArea(stage.view, stage.overlayBuffer, view);
         stage.present(view);
     }
 }

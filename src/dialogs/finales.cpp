@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "view/table_picture.h"
+
 namespace mukur3 {
 namespace {
 
@@ -57,8 +59,7 @@ QImage Finales::cardPicture(int cardInMonth, int month) const {
 }
 
 void Finales::restore(QImage& canvas, const QRect& area) const {
-    QPainter p(&canvas);
-    p.drawImage(area.topLeft(), s_.tableBuffer, area);
+    copyArea(canvas, s_.tableBuffer, area);
 }
 
 void Finales::restoreOnView(const QRect& area) {
@@ -67,9 +68,7 @@ void Finales::restoreOnView(const QRect& area) {
 }
 
 void Finales::copyToView(const QImage& source, const QRect& area) {
-    QPainter p(&s_.view);
-    p.drawImage(area.topLeft(), source, area);
-    p.end();
+    copyArea(s_.view, source, area);
     s_.present(area);
 }
 

@@ -11,8 +11,8 @@
 
 namespace mukur3 {
 
-// Where the finales draw and what they draw with. Everything is in view coordinates: the table
-// buffer holds the empty table at the same coordinates as the view's pixels.
+// Where the finales draw and what they draw with. Everything is in table units: the three pictures
+// are the view's size and scale, and a painter on them draws in table units.
 struct FinaleStage {
     Engine& engine;  // the random draws, the bonus points, the pacing, the foundations' places
     Host& host;      // breaks and mouse capture

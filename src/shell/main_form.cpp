@@ -17,7 +17,11 @@
 #include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -41,6 +45,25 @@ void tellSaveFailure(QWidget* window, InputPump& pump, const std::optional<QStri
     if (!notice) return;
     const InputPump::Suspension suspension(pump);
     QMessageBox::warning(window, QString::fromUtf8(kWindowTitle), *notice);
+}
+
+// The table as laid out in the smallest window: fitted to the window, at least this much shows.
+constexpr QSize kFitTable{580, 330};
+// The most of the table a window at a fixed scale shows.
+constexpr QSize kLargestTable{900, 740};
+// The fixed scales, in percent, and 0: fit to the window.
+constexpr std::array kScales{0, 100, 150, 200, 300};
+
+// The fixed scale a stored percentage names; any other value fits the table to the window.
+std::optional<double> fixedScale(int percent) {
+    if (percent == 0 || std::find(kScales.begin(), kScales.end(), percent) == kScales.end())
+        return std::nullopt;
+    return percent / 100.0;
+}
+
+QSize scaled(QSize size, double scale) {
+    return {static_cast<int>(std::ceil(size.width() * scale)),
+            static_cast<int>(std::ceil(size.height() * scale))};
 }
 
 }  // namespace
@@ -115,9 +138,7 @@ void TMainForm::FormCreate() {
     const CardNames names = LoadCardNames();
     engine_.board.cardPoints = names.cardPoints;
     UpdateCaption();
-    tableBuffer_ = QImage(900, 740, QImage::Format_RGB32);
-    tableBuffer_.fill(TablePainter::tableColour(0x008000));
-    overlayBuffer_ = QImage(900, 740, QImage::Format_RGB32);
+    resizeBuffers();
     back_ = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
     faces_ = LoadCardSheet();
     painter_ = std::make_unique<TablePainter>(engine_, faces_, back_);
@@ -149,6 +170,9 @@ void TMainForm::FormCreate() {
     View->setFocusPolicy(Qt::StrongFocus);
     View->setFocus();
     formReady_ = true;
+    // Moved to a screen of another pixel ratio, the pictures follow.
+    winId();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { FormResize(); });
     FormResize();
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1.start(2000);
@@ -221,6 +245,40 @@ void TMainForm::buildMenu() {
         MenuTBar->setChecked(settings_.bToolPanel);
         MenuSBar->setChecked(settings_.bStatusBar);
     });
+    // How large the table is drawn: fitted to the window, or at a fixed scale that the window's size
+    // limits follow. A scale whose smallest window is larger than the screen cannot be chosen.
+    QMenu* MenuScale = MenuView->addMenu(QString::fromUtf8("表示倍率(&Z)"));
+    auto* scales = new QActionGroup(this);
+    for (int percent : kScales) {
+        const QString caption =
+            percent == 0 ? QString::fromUtf8("ウィンドウに合わせる(&F)") : QString("%1%").arg(percent);
+        QAction* a = MenuScale->addAction(caption);
+        connect(a, &QAction::triggered, this, [this, percent] { setTableScale(percent); });
+        a->setCheckable(true);
+        a->setData(percent);
+        scales->addAction(a);
+    }
+    connect(MenuView, &QMenu::aboutToShow, this, [this, scales] {
+        const QSize frame = frameGeometry().size() - size();
+        const QSize room = screen() ? screen()->availableSize() - frame - (size() - View->size()) : QSize();
+        const int current = fixedScale(settings_.TableScale) ? settings_.TableScale : 0;
+        for (QAction* a : scales->actions()) {
+            const int percent = a->data().toInt();
+            a->setChecked(percent == current);
+            a->setEnabled(percent == 0 || room.isEmpty() ||
+                          scaled(kFitTable, percent / 100.0).boundedTo(room) ==
+                              scaled(kFitTable, percent / 100.0));
+        }
+    });
+    QAction* MenuFullScreen = item(MenuView, "全画面表示(&U)", Qt::Key_F11, [this] {
+        toggleFullScreen();
+        // The key refreshes the table too, as it always has.
+        run([&] { engine_.FormKeyDown(Key::F11, false); });
+    });
+    MenuFullScreen->setCheckable(true);
+    connect(MenuView, &QMenu::aboutToShow, this,
+            [this, MenuFullScreen] { MenuFullScreen->setChecked(isFullScreen()); });
+    MenuView->addSeparator();
     // Three speeds for the animation, which count while it is on.
     QMenu* MenuSpeed = MenuView->addMenu(QString::fromUtf8("アニメーション速度"));
     auto* speeds = new QActionGroup(this);
@@ -318,14 +376,29 @@ void TMainForm::buildStatusBar() {
 }
 
 void TMainForm::applySizeLimits() {
+    if (isFullScreen()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
     const QSize frame = frameGeometry().size() - size();
-    setMinimumSize(QSize(585, 420) - frame);
-    setMaximumSize(QSize(900, 740) - frame);
+    const QSize chrome = size() - View->size();
+    const std::optional<double> fixed = fixedScale(settings_.TableScale);
+    // At a fixed scale the smallest window shows the table laid out as in the smallest window at
+    // 100%, unless the screen is smaller.
+    QSize smallest = QSize(585, 420) - frame;
+    if (fixed) {
+        smallest = smallest.expandedTo(chrome + scaled(kFitTable, *fixed));
+        if (const QScreen* shown = screen()) smallest = smallest.boundedTo(shown->availableSize() - frame);
+    }
+    setMinimumSize(smallest);
+    setMaximumSize(fixed ? chrome + scaled(kLargestTable, *fixed) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     applySizeLimits();  // the frame is known once the window manager has placed the window
+    if (!isFullScreen()) frameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
     FormResize();
 }
 
@@ -334,10 +407,46 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     applySizeLimits();
 }
 
+double TMainForm::tableScale() const {
+    if (const std::optional<double> fixed = fixedScale(settings_.TableScale)) return *fixed;
+    // The largest that fits, in steps of 5% so that a card is whole pixels wide and high.
+    const double fit =
+        std::min(View->width() / double(kFitTable.width()), View->height() / double(kFitTable.height()));
+    return std::max(1.0, std::floor(fit * 20.0) / 20.0);
+}
+
+void TMainForm::resizeBuffers() {
+    const QSize pixels = View->deviceSize();
+    const double ratio = View->deviceRatio();
+    if (tableBuffer_.size() == pixels && tableBuffer_.devicePixelRatio() == ratio) return;
+    tableBuffer_ = tablePicture(pixels, ratio);
+    overlayBuffer_ = tablePicture(pixels, ratio);
+}
+
+void TMainForm::setTableScale(int percent) {
+    settings_.TableScale = percent;
+    applySizeLimits();
+    FormResize();
+    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+}
+
+void TMainForm::toggleFullScreen() {
+    if (isFullScreen()) {
+        showNormal();
+        applySizeLimits();
+    } else {
+        applySizeLimits();
+        showFullScreen();
+    }
+}
+
 void TMainForm::FormResize() {
     if (!formReady_) return;
-    const int w = View->width();
-    const int h = View->height();
+    View->setScale(tableScale());
+    resizeBuffers();
+    const QSize table = View->tableSize();
+    const int w = table.width();
+    const int h = table.height();
     engine_.resizeView(w, h);
     BtnClose->move(ToolBar->width() - BtnClose->width() - 2, 2);
     resizedInLoop_ = pump_->active();
@@ -716,11 +825,13 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     stopping_ = true;  // no box from here on
     // A game kept to go on with has not ended; any other on the table counts as lost.
     if (!engine_.inProgress()) engine_.abandonGame();
-    const QRect frame = frameGeometry();
+    // Full screen is for this run: the window is kept as it was around it.
+    const QRect inside = isFullScreen() ? normalGeometry() : geometry();
+    const QPoint corner = inside.topLeft() - frameOffset_;
     // No box here: it would hold up a session that ends. What the player changed was told of when
     // it was saved; what is new at exit is the window's place.
-    if (const auto notice =
-            store_.SaveSettings(settings_, engine_.highScores, {frame.x(), frame.y(), width(), height()}))
+    if (const auto notice = store_.SaveSettings(settings_, engine_.highScores,
+                                                {corner.x(), corner.y(), inside.width(), inside.height()}))
         qWarning("%s", qUtf8Printable(*notice));
     // Kept to go on with at the next start.
     if (engine_.inProgress()) {
@@ -748,10 +859,10 @@ void TMainForm::drawCardOnView(const Rect& rect, Card card) {
 }
 
 void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
-    const QRect r = toQRect(area) & overlayBuffer_.rect();
+    const QRect r = toQRect(area) & toQRect(engine_.layout.viewRect);
     if (r.isEmpty()) return;
+    copyArea(overlayBuffer_, tableBuffer_, r);
     QPainter p(&overlayBuffer_);
-    p.drawImage(r.topLeft(), tableBuffer_, r);
     for (const Sprite& s : sprites) {
         const QRect sr = toQRect(s.rect);
         switch (s.kind) {
@@ -792,8 +903,9 @@ void TMainForm::releaseMouse() {
     View->releaseMouse();
 }
 
+// The platform's distance is the hand's, on the screen: fewer table units at a larger scale.
 int TMainForm::startDragDistance() {
-    return QApplication::startDragDistance();
+    return std::max(1, static_cast<int>(std::lround(QApplication::startDragDistance() / View->scale())));
 }
 
 // Waits sleep instead of spinning a processor core.

@@ -95,6 +95,7 @@ class TMainForm : public QMainWindow, public Host {
     QCursor handCursor_;
     bool formReady_ = false;
     bool resizedInLoop_ = false;
+    QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen
     bool stopping_ = false;  // closing: the engine's loops end at once
     std::unique_ptr<CardPopups> popups_;
     QTextBrowser* help_ = nullptr;
@@ -129,8 +130,14 @@ class TMainForm : public QMainWindow, public Host {
     void buildMenu();
     void buildToolBar();
     void buildStatusBar();
-    // The size limits hold for the whole window, frame included.
+    // The size limits hold for the whole window, frame included, and grow with a fixed scale.
     void applySizeLimits();
+    // View points per table unit: the stored fixed scale, or the largest at which the table fits.
+    double tableScale() const;
+    // The off-screen pictures have the view's pixels at its scale.
+    void resizeBuffers();
+    void setTableScale(int percent);
+    void toggleFullScreen();
     void FormCreate();
     void FormResize();
     void Timer1Timer();

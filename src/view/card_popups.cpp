@@ -41,14 +41,12 @@ void CardPopups::SetupPopups() {
     switch (engine_.settings.POPUP) {
         case 1:
             popupSize_ = {50, 20};
-            popupCanvasRect_ = {0, 0, 50, 20};
             popupMaskRect_ = {0, 40, 50, 20};
             popupFaceRectEven_ = {50, 40, 50, 20};
             popupFaceRectOdd_ = {100, 40, 50, 20};
             break;
         case 2:
             popupSize_ = {125, 40};
-            popupCanvasRect_ = {0, 0, 125, 40};
             popupMaskRect_ = {125, 0, 125, 40};
             popupFaceRectEven_ = {250, 0, 125, 40};
             popupFaceRectOdd_ = popupFaceRectEven_;
@@ -74,11 +72,16 @@ void CardPopups::ShowPopup(int pile, Point at) {
     const int k = cardInMonth(b);
     const auto m = static_cast<std::size_t>(cardMonth(b));
     popupRect_ = QRect(at.x, at.y - popupSize_.height(), popupSize_.width(), popupSize_.height());
+    // Composed at the view's resolution: the sprites scale as pixel art, the text is drawn sharp.
+    const double ratio = tableBuffer_.devicePixelRatio();
+    const QRect pixels = scaledPixels(QRectF(popupRect_), ratio);
+    QImage popup(pixels.size(), QImage::Format_RGB32);
+    popup.fill(Qt::black);  // the table beyond its edges
+    copyPixels(popup, {0, 0}, tableBuffer_, pixels);
+    popup.setDevicePixelRatio(ratio);
     {
-        QPainter p(&popupSprites_);
-        const QRect canvas = popupCanvasRect_;
-        p.fillRect(canvas, Qt::black);  // the table beyond its edges
-        p.drawImage(canvas.topLeft(), tableBuffer_, popupRect_);
+        QPainter p(&popup);
+        const QRect canvas(QPoint(0, 0), popupSize_);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         p.drawImage(canvas.topLeft(), popupSprites_.copy(popupMaskRect_));
         p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
@@ -101,9 +104,7 @@ void CardPopups::ShowPopup(int pile, Point at) {
                         QRect(150 + 16 * k, 40, 16, 16));
         }
     }
-    QPainter v(&view_->pixels());
-    v.drawImage(popupRect_.topLeft(), popupSprites_, popupCanvasRect_);
-    v.end();
+    copyPixels(view_->pixels(), pixels.topLeft(), popup, popup.rect());
     view_->showNow(popupRect_);
     popupPile_ = pile;
     setStatusText_(monthName_[m] + flowerName_[m] + QString::fromUtf8(kMarks[k]));

@@ -38,7 +38,7 @@ class CardPopups {
     QRect popupRect_;
     int popupPile_ = -1;
     QSize popupSize_;
-    QRect popupCanvasRect_, popupMaskRect_, popupFaceRectEven_, popupFaceRectOdd_;
+    QRect popupMaskRect_, popupFaceRectEven_, popupFaceRectOdd_;
 };
 
 }  // namespace mukur3

@@ -2,72 +2,95 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace mukur3 {
 
-TableView::TableView(QWidget* parent) : QWidget(parent), pixels_(900, 740, QImage::Format_RGB32) {
-    pixels_.fill(Qt::darkGreen);
+TableView::TableView(QWidget* parent) : QWidget(parent), pixels_(tablePicture({1, 1}, 1.0)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TableView::setScale(double scale) {
+    scale_ = scale;
+    resizePicture();
+}
+
+QSize TableView::deviceSize() const {
+    const double screen = devicePixelRatioF();
+    return {static_cast<int>(std::ceil(width() * screen)), static_cast<int>(std::ceil(height() * screen))};
+}
+
+QSize TableView::tableSize() const {
+    return {static_cast<int>(std::ceil(width() / scale_)), static_cast<int>(std::ceil(height() / scale_))};
+}
+
+void TableView::resizePicture() {
+    if (pixels_.size() == deviceSize() && pixels_.devicePixelRatio() == deviceRatio()) return;
+    pixels_ = tablePicture(deviceSize(), deviceRatio());
+}
+
 void TableView::show(const QImage& source, const QRect& area) {
-    const QRect clipped = area & source.rect() & pixels_.rect();
-    if (clipped.isEmpty()) return;
-    QPainter p(&pixels_);
-    p.drawImage(clipped.topLeft(), source, clipped);
-    p.end();
-    showNow(clipped);
+    copyArea(pixels_, source, area);
+    showNow(area);
 }
 
 void TableView::showNow(const QRect& area) {
-    repaint(area);
+    const QRect shown =
+        toView(Rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    if (!shown.isEmpty()) repaint(shown);
 }
 
 void TableView::setMarks(std::vector<Rect> marks) {
+    // As far as the widest frame reaches beyond its cards.
+    constexpr int kReach = 10;
     for (const Rect& r : marks_)
-        update(toView(r).adjusted(-4, -4, 4, 4));
+        update(toView(r).adjusted(-kReach, -kReach, kReach, kReach));
     marks_ = std::move(marks);
     for (const Rect& r : marks_)
-        update(toView(r).adjusted(-4, -4, 4, 4));
+        update(toView(r).adjusted(-kReach, -kReach, kReach, kReach));
 }
 
 Point TableView::toTable(QPointF viewPoint) const {
-    const QPoint p = viewPoint.toPoint();
-    return {p.x(), p.y()};
+    return {static_cast<int>(std::floor(viewPoint.x() / scale_)),
+            static_cast<int>(std::floor(viewPoint.y() / scale_))};
 }
 
 QPoint TableView::toView(Point tablePoint) const {
-    return {tablePoint.x, tablePoint.y};
+    // The middle of the table unit.
+    return {static_cast<int>(std::floor((tablePoint.x + 0.5) * scale_)),
+            static_cast<int>(std::floor((tablePoint.y + 0.5) * scale_))};
 }
 
 QRect TableView::toView(const Rect& tableRect) const {
-    return QRect(tableRect.left, tableRect.top, tableRect.width(), tableRect.height());
+    if (tableRect.isEmpty()) return {};
+    return scaledPixels(QRectF(tableRect.left, tableRect.top, tableRect.width(), tableRect.height()), scale_);
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.drawImage(event->rect().topLeft(), pixels_, event->rect());
+    const QRect area = event->rect();
+    const double screen = devicePixelRatioF();
+    // The picture's pixels one for one onto the screen's.
+    p.drawImage(QRectF(area), pixels_,
+                QRectF(area.x() * screen, area.y() * screen, area.width() * screen, area.height() * screen));
     if (marks_.empty()) return;
     p.setRenderHint(QPainter::Antialiasing);
+    // The frames grow with the cards, up to a point.
+    const double pen = std::clamp(scale_, 1.0, 2.0);
     for (const Rect& mark : marks_) {
-        const QRectF r = QRectF(toView(mark)).adjusted(-1.5, -1.5, 1.5, 1.5);
+        const QRectF r = QRectF(toView(mark)).adjusted(-1.5 * pen, -1.5 * pen, 1.5 * pen, 1.5 * pen);
         // Dark under light, so the frame shows on any card and any table colour.
-        p.setPen(QPen(QColor(0, 0, 0, 160), 5));
-        p.drawRoundedRect(r, 5, 5);
-        p.setPen(QPen(QColor(255, 200, 0), 3));
-        p.drawRoundedRect(r, 5, 5);
+        p.setPen(QPen(QColor(0, 0, 0, 160), 5 * pen));
+        p.drawRoundedRect(r, 5 * pen, 5 * pen);
+        p.setPen(QPen(QColor(255, 200, 0), 3 * pen));
+        p.drawRoundedRect(r, 5 * pen, 5 * pen);
     }
 }
 
 void TableView::resizeEvent(QResizeEvent*) {
-    if (width() > pixels_.width() || height() > pixels_.height()) {
-        QImage bigger(std::max(width(), pixels_.width()), std::max(height(), pixels_.height()),
-                      QImage::Format_RGB32);
-        bigger.fill(Qt::darkGreen);
-        QPainter(&bigger).drawImage(0, 0, pixels_);
-        pixels_ = bigger;
-    }
+    resizePicture();
     if (onResize) onResize();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "view/table_picture.h"
 
 namespace mukur3 {
 
@@ -15,8 +16,20 @@ class TableView : public QWidget {
   public:
     explicit TableView(QWidget* parent);
 
+    // View points per table unit. The picture is sized to the view by resizePicture.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    // The size of the view's picture and the window's off-screen pictures, in device pixels.
+    QSize deviceSize() const;
+    // Device pixels per table unit on this screen.
+    double deviceRatio() const { return scale_ * devicePixelRatioF(); }
+    // The table units the view covers at its scale.
+    QSize tableSize() const;
+    // Makes the picture fit the view at the current scale and screen.
+    void resizePicture();
+
     QImage& pixels() { return pixels_; }
-    // Copies `area` of `source` (same coordinates) onto the view and shows it at once.
+    // Copies `area` (table units) of `source`, a picture like the view's, onto the view and shows it at once.
     void show(const QImage& source, const QRect& area);
     void showNow(const QRect& area);
     // Frames drawn over the table (a hint's cards), in table units, until replaced or cleared.
@@ -40,6 +53,7 @@ class TableView : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    double scale_ = 1.0;
     QImage pixels_;
     std::vector<Rect> marks_;
 };
