@@ -1,6 +1,8 @@
 // How long a full repaint of a dealt table takes, with its copy to the view: the cost of every
-// move, undo and resize. The same again while the solver searches on a thread of its own, as it
-// does for a hint: the window's frames must not slow down.
+// move, undo and resize, at 100% and 200% of the largest fixed-scale table (900 x 740 units). The
+// same again while the solver searches on a thread of its own, as it does for a hint: the window's
+// frames must not slow down. And one frame of a card's flight, which an animation draws 60 times
+// a second.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,15 +14,46 @@
 #include "formats/card_names.h"
 #include "solver/solver.h"
 #include "view/table_painter.h"
+#include "view/table_picture.h"
 
 namespace {
 
+using namespace mukur3;
+
+constexpr QSize kTable{900, 740};
+
+// A dealt table at `percent` of its size, as the window paints it.
+struct DealtTable {
+    Settings settings;
+    HeadlessHost host;
+    Engine engine{settings, host};
+    CardFaces faces = LoadCardSheet();
+    QImage back = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
+    TablePainter painter{engine, faces, back};
+    QImage tableBuffer;
+    QImage overlay;
+    QImage view;
+
+    DealtTable(int kind, int percent) {
+        settings.GAME = static_cast<std::uint8_t>(kind);
+        settings.bAnime = false;
+        engine.board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
+        engine.start();
+        engine.resizeView(kTable.width(), kTable.height());
+        host.setCalendarSeconds(1234);
+        engine.newGame();
+        const double ratio = percent / 100.0;
+        for (QImage* picture : {&tableBuffer, &overlay, &view})
+            *picture = tablePicture(kTable * ratio, ratio);
+        painter.PaintTable(tableBuffer, {0, 0}, engine.board, false);
+    }
+};
+
 void PaintDealtTable(benchmark::State& state) {
-    using namespace mukur3;
     // A Game1 deal at level G that no search of minutes decides keeps the solver busy throughout.
     std::atomic<bool> stop = false;
     std::thread solver;
-    if (state.range(1) != 0) {
+    if (state.range(2) != 0) {
         solver = std::thread([&stop] {
             Settings hard;
             hard.Level = 6;
@@ -30,33 +63,38 @@ void PaintDealtTable(benchmark::State& state) {
                 solve(dealFor(hard, 1038), hard, limits);
         });
     }
-    Settings settings;
-    settings.GAME = static_cast<std::uint8_t>(state.range(0));
-    settings.bAnime = false;
-    HeadlessHost host;
-    Engine engine(settings, host);
-    engine.board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
-    engine.start();
-    engine.resizeView(900, 740);
-    host.setCalendarSeconds(1234);
-    engine.newGame();
-    CardFaces faces = LoadCardSheet();
-    const QImage back = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
-    const TablePainter painter(engine, faces, back);
-    QImage tableBuffer(900, 740, QImage::Format_RGB32);
-    QImage view(900, 740, QImage::Format_RGB32);
+    DealtTable table(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QRect all(QPoint(0, 0), kTable);
     for (auto _ : state) {
-        painter.PaintTable(tableBuffer, {0, 0}, engine.board, false);
-        QPainter(&view).drawImage(0, 0, tableBuffer);
-        benchmark::DoNotOptimize(view.constBits());
+        table.painter.PaintTable(table.tableBuffer, {0, 0}, table.engine.board, false);
+        copyArea(table.view, table.tableBuffer, all);
+        benchmark::DoNotOptimize(table.view.constBits());
     }
     stop = true;
     if (solver.joinable()) solver.join();
 }
 BENCHMARK(PaintDealtTable)
-    ->ArgNames({"kind", "solving"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"kind", "percent", "solving"})
+    ->ArgsProduct({{0, 1, 2}, {100, 200}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// A card flying across the dealt Game1 table: each frame puts the table back where the card was
+// and where it goes, draws it there and shows that part.
+void FlightFrame(benchmark::State& state) {
+    DealtTable table(0, static_cast<int>(state.range(0)));
+    const Rect from{40, 200, 100, 300};
+    int step = 0;
+    for (auto _ : state) {
+        const int dx = step++ % 40 * 10;
+        const Rect card = from.moved(dx, dx / 2);
+        const Sprite sprites[] = {{Sprite::Kind::CardImage, card, makeCard(3, 1)}};
+        const QRect area = toQRect(unite(card.moved(-10, -5), card));
+        table.painter.paintFrame(table.overlay, table.tableBuffer, area, sprites);
+        copyArea(table.view, table.overlay, area);
+        benchmark::DoNotOptimize(table.view.constBits());
+    }
+}
+BENCHMARK(FlightFrame)->ArgNames({"percent"})->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

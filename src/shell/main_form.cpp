@@ -861,25 +861,7 @@ void TMainForm::drawCardOnView(const Rect& rect, Card card) {
 void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
     const QRect r = toQRect(area) & toQRect(engine_.layout.viewRect);
     if (r.isEmpty()) return;
-    copyArea(overlayBuffer_, tableBuffer_, r);
-    QPainter p(&overlayBuffer_);
-    for (const Sprite& s : sprites) {
-        const QRect sr = toQRect(s.rect);
-        switch (s.kind) {
-            case Sprite::Kind::CardImage:
-                painter_->drawCard(p, sr, s.card);
-                break;
-            case Sprite::Kind::Fill:
-                p.fillRect(sr, TablePainter::tableColour(s.colour));
-                break;
-            case Sprite::Kind::Outline:
-                p.setPen(QPen(QColor(255, 255, 0), 2));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(sr.adjusted(0, 0, -1, -1));
-                break;
-        }
-    }
-    p.end();
+    painter_->paintFrame(overlayBuffer_, tableBuffer_, r, sprites);
     View->show(overlayBuffer_, r);
 }
 

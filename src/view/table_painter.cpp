@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "view/table_picture.h"
+
 namespace mukur3 {
 
 namespace {
@@ -61,6 +63,28 @@ void TablePainter::drawCard(QPainter& painter, const QRect& rect, Card card) con
         DrawCard(painter, rect, cardInMonth(card), cardMonth(card));
     } else {
         DrawCard(painter, rect, -1, -1);
+    }
+}
+
+void TablePainter::paintFrame(QImage& frame, const QImage& table, const QRect& area,
+                              std::span<const Sprite> sprites) const {
+    copyArea(frame, table, area);
+    QPainter p(&frame);
+    for (const Sprite& s : sprites) {
+        const QRect sr = toQRect(s.rect);
+        switch (s.kind) {
+            case Sprite::Kind::CardImage:
+                drawCard(p, sr, s.card);
+                break;
+            case Sprite::Kind::Fill:
+                p.fillRect(sr, tableColour(s.colour));
+                break;
+            case Sprite::Kind::Outline:
+                p.setPen(QPen(QColor(255, 255, 0), 2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(sr.adjusted(0, 0, -1, -1));
+                break;
+        }
     }
 }
 

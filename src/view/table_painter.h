@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <span>
 
 #include "engine/engine.h"
 #include "shell/resources.h"
@@ -18,6 +19,10 @@ class TablePainter {
     // Repaints the table with `board`'s cards into `buffer`, table point (x, y) at buffer point
     // origin + (x, y). With `stockOnly`, only the background, the stock and waste spots and their cards.
     void PaintTable(QImage& buffer, QPoint origin, const Board& board, bool stockOnly) const;
+
+    // One animation frame in `frame`: the table picture's `area` with the sprites over it.
+    void paintFrame(QImage& frame, const QImage& table, const QRect& area,
+                    std::span<const Sprite> sprites) const;
 
     // One card stretched into `rect`: its face for a month 0..11 and card 0..3, else its back.
     void DrawCard(QPainter& painter, const QRect& rect, int cardInMonth, int month) const;

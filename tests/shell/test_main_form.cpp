@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -189,6 +190,66 @@ TEST_F(MainFormTest, HiddenBarsStayHiddenAtTheNextStart) {
     form->show();
     EXPECT_TRUE(toolbarShown());
     EXPECT_FALSE(form->statusBar()->isVisible());
+}
+
+// Fitted to the window, the table shows at least 580 x 330 table units at the largest scale in 5%
+// steps; a fixed scale holds whatever the window's size, whose limits follow it. Either way the
+// engine sees the view in table units, and the pointer maps there and back.
+TEST_F(MainFormTest, TheTableFitsTheWindowOrKeepsAFixedScale) {
+    TableView* view = form->View;
+    const QSize chrome = form->size() - view->size();
+    const auto unitsOf = [](QSize pixels, double scale) {
+        return QSize(static_cast<int>(std::ceil(pixels.width() / scale)),
+                     static_cast<int>(std::ceil(pixels.height() / scale)));
+    };
+    const auto tableUnits = [&] {
+        QApplication::processEvents();
+        return QSize(form->engine().layout.viewRect.width(), form->engine().layout.viewRect.height());
+    };
+    const struct {
+        QSize view;
+        double scale;
+    } fits[] = {{{585, 340}, 1.0}, {{1160, 700}, 2.0}, {{1300, 1000}, 2.2}, {{2000, 1000}, 3.0}};
+    for (const auto& fit : fits) {
+        form->resize(chrome + fit.view);
+        EXPECT_EQ(tableUnits(), unitsOf(fit.view, fit.scale)) << fit.scale;
+        EXPECT_DOUBLE_EQ(view->scale(), fit.scale);
+        for (const Point p : {Point{0, 0}, Point{1, 1}, Point{299, 170}, Point{579, 329}})
+            EXPECT_EQ(view->toTable(view->toView(p)), p) << fit.scale << " " << p.x << "," << p.y;
+    }
+    EXPECT_EQ(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    action("150%")->trigger();
+    EXPECT_EQ(stored("TableScale"), "150");
+    EXPECT_DOUBLE_EQ(view->scale(), 1.5);
+    EXPECT_EQ(form->maximumSize(), chrome + QSize(1350, 1110));
+    EXPECT_EQ(tableUnits(), unitsOf(view->size(), 1.5));
+    // The engine's drag distance is the platform's on the screen.
+    EXPECT_EQ(form->startDragDistance(), std::lround(QApplication::startDragDistance() / 1.5));
+
+    action("ウィンドウに合わせる(&F)")->trigger();
+    EXPECT_EQ(stored("TableScale"), "0");
+    EXPECT_EQ(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// Full screen is for this run: leaving it gives the window back its size, and a window closed in
+// full screen is kept at the size it had before.
+TEST_F(MainFormTest, FullScreenComesAndGoesAndIsNotKept) {
+    form->resize(700, 500);
+    QApplication::processEvents();
+    const QSize normal = form->size();
+    QAction* fullScreen = action("全画面表示(&U)");
+    fullScreen->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isFullScreen());
+    fullScreen->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->size(), normal);
+    fullScreen->trigger();
+    QApplication::processEvents();
+    form->close();
+    EXPECT_EQ(QSize(stored("W").toInt(), stored("H").toInt()), normal);
 }
 
 // Every value that cannot be used is listed in one box at start; the game starts with the defaults.

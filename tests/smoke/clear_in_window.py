@@ -11,6 +11,7 @@ be in the stored high-score table.
 """
 
 import copy
+import math
 import os
 import re
 import shutil
@@ -25,6 +26,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "model"))
 import model  # noqa: E402
 import solver  # noqa: E402
 
+# The window shows the table at 150%: the solver's table units map to the screen's pixels.
+SCALE = 1.5
 FAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 X_KEYS = {"Enter": "Return", "Space": "space", "Home": "Home", "Escape": "Escape", "Left": "Left",
           "Right": "Right", "Up": "Up", "Down": "Down", "Num1": "KP_End", "Num3": "KP_Next",
@@ -106,7 +109,8 @@ class Game:
         first = next(i for i in rows if i > 30)
         last = max(rows)
         self.origin = (self.left, self.top + first)
-        return self.width, last - first + 1
+        # The table units the view shows, as the engine lays them out.
+        return math.ceil(self.width / SCALE), math.ceil((last - first + 1) / SCALE)
 
     def focus(self):
         self.screen.x("windowfocus", "--sync", self.wid)
@@ -120,7 +124,9 @@ class Game:
         time.sleep(0.05)
 
     def move(self, x, y):
-        self.screen.x("mousemove", self.origin[0] + x, self.origin[1] + y)
+        # The middle of the table unit, as the window maps it.
+        self.screen.x("mousemove", self.origin[0] + math.floor((x + 0.5) * SCALE),
+                      self.origin[1] + math.floor((y + 0.5) * SCALE))
 
     def apart(self, x, y):
         """Two presses close together in place and time would make a double click."""
@@ -257,9 +263,10 @@ def model_board(m):
 def write_config(config, kind):
     os.makedirs(os.path.join(config, "Tavik"), exist_ok=True)
     with open(os.path.join(config, "Tavik", "Mukur3.conf"), "w") as f:
-        # The largest window: long columns of the building game reach far down.
+        # A large window: long columns of the building game reach far down. The table is scaled,
+        # so that every press goes through the window's mapping to table units.
         f.write("[General]\nGAME=%d\nLevel=0\nMEKURI=0\nSETCARD=1\nbAnime=0\nbWave=0\n"
-                "X=10\nY=10\nW=900\nH=740\n" % kind)
+                "X=10\nY=10\nW=900\nH=740\nTableScale=%d\n" % (kind, round(SCALE * 100)))
 
 
 def stored_scores(config):

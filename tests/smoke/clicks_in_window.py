@@ -34,7 +34,7 @@ QUESTION = "クリア"
 def write_config(config):
     os.makedirs(os.path.join(config, "Tavik"), exist_ok=True)
     with open(os.path.join(config, "Tavik", "Mukur3.conf"), "w") as f:
-        f.write("[General]\nGAME=0\nLevel=0\nMEKURI=0\nSETCARD=1\nbAnime=0\nbWave=0\nX=10\nY=10\nW=900\nH=740\n")
+        f.write("[General]\nGAME=0\nLevel=0\nMEKURI=0\nSETCARD=1\nbAnime=0\nbWave=0\nX=10\nY=10\nW=900\nH=740\nTableScale=100\n")
 
 
 def pixels(path, rect):

@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from close_during_loop import Screen  # noqa: E402
 
-CONF = ("[General]\nGAME=0\nLevel=0\nMEKURI=0\nPOPUP=0\nbAnime=0\nbWave=0\nX=10\nY=10\nW=640\nH=480\n")
+CONF = ("[General]\nGAME=0\nLevel=0\nMEKURI=0\nPOPUP=0\nbAnime=0\nbWave=0\nX=10\nY=10\nW=640\nH=480\nTableScale=100\n")
 
 
 class Game:

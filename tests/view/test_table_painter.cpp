@@ -3,6 +3,7 @@
 #include "engine/headless_host.h"
 #include "formats/card_names.h"
 #include "view/table_painter.h"
+#include "view/table_picture.h"
 
 namespace mukur3 {
 namespace {
@@ -67,6 +68,43 @@ TEST_F(TablePainterTest, DrawCardShowsTheBackForAnyOtherCard) {
     }
     painter.DrawCard(p, QRect(0, 0, 60, 100), 1, 7);
     EXPECT_EQ(canvas, faces[7 * 4 + 1]);
+}
+
+// Scaled, a card is its picture's pixels as whole blocks of screen pixels.
+TEST_F(TablePainterTest, AScaledTableShowsCardsAsPixelArt) {
+    engine.newGame();
+    for (const double ratio : {2.0, 3.0}) {
+        QImage table = tablePicture(QSize(585, 358) * ratio, ratio);
+        painter.PaintTable(table, {0, 0}, engine.board, false);
+        const Rect at = engine.CardRect(6);
+        const QImage card = faces[static_cast<std::size_t>(cardIndex(engine.board.top(6)))];
+        const QImage shown = table.copy(scaledPixels(QRectF(at.left, at.top, 60, 100), ratio));
+        EXPECT_EQ(shown, card.scaled(card.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+            << ratio;
+    }
+}
+
+// Copies between pictures of a fractional ratio take exactly the pixels that show the area, so
+// an animation's frames leave no seams and nothing beside them.
+TEST(TablePicture, CopiesTakeTheWholePixelsOfAnAreaAtAnyRatio) {
+    for (const double ratio : {1.0, 1.5, 2.75}) {
+        QImage from = tablePicture(QSize(100, 80) * ratio, ratio);
+        QImage to = tablePicture(from.size(), ratio);
+        from.fill(Qt::red);
+        to.fill(Qt::blue);
+        const QRect area(7, 9, 13, 11);
+        copyArea(to, from, area);
+        const QRect pixels = scaledPixels(QRectF(area), ratio);
+        for (int y = 0; y < to.height(); ++y) {
+            for (int x = 0; x < to.width(); ++x) {
+                ASSERT_EQ(to.pixel(x, y), pixels.contains(x, y) ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+                    << ratio << " at " << x << "," << y;
+            }
+        }
+        // An area beyond the picture copies what lies inside it.
+        copyArea(to, from, QRect(95, 75, 20, 20));
+        EXPECT_EQ(to.pixel(to.width() - 1, to.height() - 1), qRgb(255, 0, 0)) << ratio;
+    }
 }
 
 }  // namespace
