@@ -1,17 +1,23 @@
 #!/usr/bin/python3
-"""Start-up time, memory and CPU of the game's window next to two other solitaire programs.
+"""Start-up time, memory and CPU of the game's window next to other solitaire programs.
 
 Runs on an X server with no window manager (window_bench.sh starts an Xvfb for it) and watches
-the server from outside: nothing in the programs is changed or instrumented. Every figure is the
-median of --runs runs; the programs take turns so that other load on the machine hits them alike.
+the server from outside: nothing in the programs is changed or instrumented. The game runs twice,
+with its table at 200% in a large window and at 100% in its own size; AisleRiot gets a window as
+large as the first. Every figure is the median of --runs runs; the programs take turns so that
+other load on the machine hits them alike.
 
-  start  time from spawning the process to the MapNotify of its first mapped top-level window,
-         and to the first Damage event on that window (its first drawing reaching the screen)
-  main   first Damage on the program's main window, when a splash window comes first
-  RSS    VmHWM summed over the process and its descendants, a few seconds after the window is up
-         and again after the drag
-  CPU    utime+stime of the same processes in % of one core: idle with no input, then while a
-         card is dragged in circles (XTest, the same input xdotool sends)
+  start    time from spawning the process to the MapNotify of its first mapped top-level window,
+           and to the first Damage event on that window (its first drawing reaching the screen)
+  shown    the start-up figure: the first moment the main window (the largest, when a splash
+           comes first) is mapped and its pixels, read back from the server after a Damage
+           event, are not all of one colour
+  private  Private_Clean + Private_Dirty of /proc/PID/smaps_rollup summed over the process and its
+           descendants, with a game dealt (why these: see window_bench.sh); "in .so" is the part
+           of it in mapped shared-library files
+  RSS      VmHWM of the same processes, a few seconds after the window is up and after the drag
+  CPU      utime+stime of the same processes in % of one core: idle with no input, then while a
+           card is dragged in circles (XTest, the same input xdotool sends)
 """
 
 import argparse
@@ -27,7 +33,7 @@ import time
 from dataclasses import dataclass, field
 from math import cos, pi, sin
 
-from Xlib import X, display
+from Xlib import X, display, error
 from Xlib.ext import damage, xtest
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -41,6 +47,17 @@ class Program:
     drag: tuple = None  # window-relative point of a face-up card, or None: no drag
     deal_key: str = None  # key that deals a game when the program starts with an empty table
     deal_skip: tuple = None  # an empty spot whose click cuts the deal animation short
+    config: dict = field(default_factory=dict)  # file under XDG_CONFIG_HOME -> its text
+    setup: list = field(default_factory=list)  # commands run on the program's bus before it starts
+    # The game's points above are at 100%; at `scale` they move away from `table` (the table's
+    # corner in the window) once the window comes out wider than `wide`, as the scale shows then.
+    scale: int = 100
+    table: tuple = (0, 0)
+    wide: int = 0
+
+    def point(self, p, width):
+        f = self.scale / 100.0 if self.wide and width > self.wide else 1.0
+        return tuple(t + (v - t) * f for v, t in zip(p, self.table))
 
 
 @dataclass
@@ -48,7 +65,10 @@ class Run:
     map_ms: float = None
     damage_ms: float = None
     main_ms: float = None
+    shown_ms: float = None
     size: str = ""
+    private_mib: float = None
+    private_so_mib: float = None
     rss_mib: float = None
     rss_end_mib: float = None
     idle_cpu: float = None
@@ -101,6 +121,29 @@ def hwm_kib(pid):
     return 0
 
 
+def private_kib(pid):
+    """Private_Clean + Private_Dirty of the process, and the part of it in shared-library files."""
+    total = so = 0
+    try:
+        with open(f"/proc/{pid}/smaps_rollup") as f:
+            for line in f:
+                if line.startswith(("Private_Clean:", "Private_Dirty:")):
+                    total += int(line.split()[1])
+        with open(f"/proc/{pid}/smaps") as f:
+            in_so = False
+            for line in f:
+                head = line.split(maxsplit=5)
+                if len(head) >= 5 and "-" in head[0] and ":" not in head[0]:
+                    # A mapping's first line: range, perms, offset, dev, inode [, path].
+                    path = head[5].strip() if len(head) > 5 else ""
+                    in_so = ".so" in os.path.basename(path)
+                elif in_so and line.startswith(("Private_Clean:", "Private_Dirty:")):
+                    so += int(line.split()[1])
+    except (OSError, IndexError, ValueError):
+        pass
+    return total, so
+
+
 def cpu_ticks(pid):
     try:
         with open(f"/proc/{pid}/stat") as f:
@@ -129,6 +172,7 @@ class Watcher:
         self.created = {}  # window id -> Damage object
         self.mapped = {}  # window id -> (time of map, width, height)
         self.drawn = {}  # window id -> time of first damage
+        self.shown = {}  # window id -> time its pixels were first seen not blank
         self.gone = set()
 
     def pump(self, t0, until, stop=None):
@@ -151,7 +195,35 @@ class Watcher:
             elif e.type == X.UnmapNotify or e.type == X.DestroyNotify:
                 self.gone.add(e.window.id)
             elif e.type == self.d.extension_event.DamageNotify:
-                self.drawn.setdefault(e.drawable.id, ms)
+                wid = e.drawable.id
+                self.drawn.setdefault(wid, ms)
+                if wid not in self.shown and wid in self.mapped and wid not in self.gone:
+                    # Read back after each new drawing until it shows something: the moment of
+                    # the reading, so a late frame is never credited to an earlier damage.
+                    self.d.damage_subtract(self.created[wid])
+                    if not self.blank(wid):
+                        self.shown[wid] = (time.monotonic() - t0) * 1000.0
+
+    def blank(self, wid):
+        """Whether five rows across the window are all of one colour (or cannot be read)."""
+        window = self.d.create_resource_object("window", wid)
+        try:
+            g = window.get_geometry()
+            ox, oy = self.origin(wid)
+            # Only what is on the screen can be read back.
+            screen = self.root.get_geometry()
+            left, right = max(0, -ox), min(g.width, screen.width - ox)
+            top, bottom = max(0, -oy), min(g.height, screen.height - oy)
+            first = None
+            for i in range(5):
+                y = top + (bottom - top) * (2 * i + 1) // 10
+                row = window.get_image(left, y, right - left, 1, X.ZPixmap, 0xFFFFFFFF).data
+                first = first or row[:4]
+                if row != first * (len(row) // 4):
+                    return False
+        except error.XError:  # gone or changed meanwhile: look again at the next damage
+            pass
+        return True
 
     def first_window(self):
         return min(self.mapped, key=lambda w: self.mapped[w][0]) if self.mapped else None
@@ -179,9 +251,15 @@ class Watcher:
         self.d.flush()
 
 
-def fresh_env(base):
-    """A new home, config, data, cache and runtime folder, so that no stored settings count."""
+def fresh_env(base, config):
+    """A new home, config, data, cache and runtime folder, so that no stored settings count but
+    the preset `config` files."""
     home = tempfile.mkdtemp(prefix="winbench-home-")
+    for name, text in config.items():
+        path = os.path.join(home, ".config", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
     env = dict(os.environ)
     env.update(
         HOME=home,
@@ -201,7 +279,7 @@ def screenshot(shots, name):
 
 def run_once(w, prog, args, index, warm_up=False):
     r = Run()
-    home, env = fresh_env(args.tmp)
+    home, env = fresh_env(args.tmp, prog.config)
     # A private session bus per run: KDE programs quit without one, and services it starts
     # (settings daemons) begin as empty as the home folder.
     bus = subprocess.Popen(
@@ -209,6 +287,8 @@ def run_once(w, prog, args, index, warm_up=False):
         env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
     log = open(os.path.join(args.tmp, f"{prog.label}-{index}.log"), "w")
+    for command in prog.setup:
+        subprocess.run(command, env=env, stdout=log, stderr=subprocess.STDOUT, check=True)
     w.reset()
     w.park_pointer()
     w.d.sync()
@@ -231,7 +311,9 @@ def run_once(w, prog, args, index, warm_up=False):
         w.pump(t0, time.monotonic() + args.settle)  # let it settle; a splash may give way
         main = w.main_window()
         r.main_ms = w.drawn.get(main)
-        r.size = f"{w.mapped[main][1]}x{w.mapped[main][2]}"
+        r.shown_ms = w.shown.get(main)
+        width = w.mapped[main][1]
+        r.size = f"{width}x{w.mapped[main][2]}"
         tree = lambda: [proc.pid] + children_of([proc.pid])
         r.rss_mib = sum(hwm_kib(p) for p in tree()) / 1024.0
         if index == 0:
@@ -244,10 +326,15 @@ def run_once(w, prog, args, index, warm_up=False):
                 # The deal flies card by card for about ten seconds; a player would click it away.
                 w.pump(t0, time.monotonic() + 0.5)
                 ox, oy = w.origin(main)
-                w.motion(ox + prog.deal_skip[0], oy + prog.deal_skip[1])
+                sx, sy = prog.point(prog.deal_skip, width)
+                w.motion(ox + sx, oy + sy)
                 w.button(True)
                 w.button(False)
             w.pump(t0, time.monotonic() + args.deal_wait)
+        # A few seconds after the start, with a game dealt.
+        private = [private_kib(p) for p in tree()]
+        r.private_mib = sum(t for t, _ in private) / 1024.0
+        r.private_so_mib = sum(so for _, so in private) / 1024.0
 
         before = sum(cpu_ticks(p) for p in tree())
         w.pump(t0, time.monotonic() + args.idle)
@@ -255,7 +342,8 @@ def run_once(w, prog, args, index, warm_up=False):
 
         if prog.drag:
             ox, oy = w.origin(main)
-            x, y = ox + prog.drag[0], oy + prog.drag[1]
+            dx, dy = prog.point(prog.drag, width)
+            x, y = ox + dx, oy + dy
             w.motion(x, y)
             w.pump(t0, time.monotonic() + 0.3)
             w.button(True)
@@ -338,22 +426,45 @@ def main():
     ap.add_argument("--only", action="append", default=[], metavar="LABEL",
                     help="measure only these programs")
     ap.add_argument("--shots", metavar="DIR", help="save screenshots of the first run here")
+    ap.add_argument("--scale", type=int, default=200,
+                    help="the game's table scale in %% (TableScale) for the large window")
+    ap.add_argument("--size", default="1800x1540", metavar="WxH",
+                    help="inside size of the large window (the game's W and H), AisleRiot's too")
     args = ap.parse_args()
+    width, height = (int(v) for v in args.size.split("x"))
 
     if "DISPLAY" not in os.environ:
         sys.exit("No DISPLAY: run bench/window_bench.sh, which starts an Xvfb.")
-    game = os.path.abspath(args.program)
-    if not os.access(game, os.X_OK):
-        sys.exit(f"{game} is not there; build it first (see the README).")
+    game_path = os.path.abspath(args.program)
+    if not os.access(game_path, os.X_OK):
+        sys.exit(f"{game_path} is not there; build it first (see the README).")
 
-    # Card positions come from screenshots of a 1280x1024 screen with no window manager. Both
-    # others open on Klondike, dealt; KDE Patience needs --gametype to skip its game chooser.
-    programs = [Program("mukur3", [game], drag=(50, 267), deal_key="F2", deal_skip=(290, 350))]
-    for label, argv, drag in (("sol", ["sol"], (56, 303)),
-                              ("kpat", ["kpat", "--gametype", "klondike"], (71, 345))):
+    # The game reads its settings with QSettings (organisation Tavik, application Mukur3): an INI
+    # file whose keys outside any group are [General]; W and H are the window's inside.
+    def game(label, scale, size=None):
+        text = f"[General]\nTableScale={scale}\n"
+        if size:
+            text += f"W={size[0]}\nH={size[1]}\n"
+        # The table starts below the menu and tool bars; at 100% it is 900 points wide at most
+        # (the window's largest size without a scale).
+        return Program(label, [game_path], drag=(90, 280), deal_key="F2", deal_skip=(290, 380),
+                       config={"Tavik/Mukur3.conf": text}, scale=scale, table=(0, 56), wide=900)
+
+    # Card positions come from screenshots on a screen with no window manager. Both others open
+    # on Klondike, dealt; KDE Patience needs --gametype to skip its game chooser. AisleRiot keeps
+    # its size in GSettings (dconf, over the session bus), under a path of its own.
+    window_state = "org.gnome.Patience.WindowState:/org/gnome/solitaire/window-state/"
+    sol_size = [["gsettings", "set", window_state, key, str(value)]
+                for key, value in (("width", width), ("height", height))]
+    # At 100% the window is the large one's size divided by the scale.
+    programs = [game(f"mukur3@{args.scale}", args.scale, (width, height)),
+                game("mukur3@100", 100, (width * 100 // args.scale, height * 100 // args.scale))]
+    for label, argv, drag, setup in (
+            ("sol", ["sol"], (127, 760), sol_size),
+            ("kpat", ["kpat", "--gametype", "klondike"], (71, 345), [])):
         path = find_program(argv[0])
         if path:
-            programs.append(Program(label, [path] + argv[1:], drag=drag))
+            programs.append(Program(label, [path] + argv[1:], drag=drag, setup=setup))
         else:
             print(f"{argv[0]} is not installed; skipped.", file=sys.stderr)
     for extra in args.extra:
@@ -385,42 +496,63 @@ def main():
                 if r:
                     runs[prog.label].append(r)
                     print(f"  run {i + 1} {prog.label}: map {fmt(r.map_ms, 1)} ms, "
-                          f"drawn {fmt(r.damage_ms, 1)} ms, main {fmt(r.main_ms, 1)} ms, "
-                          f"RSS {fmt(r.rss_mib, 1)} MiB, idle {fmt(r.idle_cpu, 1)} %, "
-                          f"drag {fmt(r.drag_cpu, 1)} %", file=sys.stderr, flush=True)
+                          f"drawn {fmt(r.damage_ms, 1)} ms, shown {fmt(r.shown_ms, 1)} ms, "
+                          f"private {fmt(r.private_mib, 1)} MiB, RSS {fmt(r.rss_mib, 1)} MiB, "
+                          f"idle {fmt(r.idle_cpu, 1)} %, drag {fmt(r.drag_cpu, 1)} %",
+                          file=sys.stderr, flush=True)
 
     rows = {}
     for prog in programs:
         rs = runs[prog.label]
         if not rs:
             continue
+        shown = [r.shown_ms for r in rs if r.shown_ms is not None]
         rows[prog.label] = dict(
-            size=rs[-1].size,
+            size=rs[-1].size, runs=len(rs),
             map=median(r.map_ms for r in rs), damage=median(r.damage_ms for r in rs),
-            main=median(r.main_ms for r in rs), rss=median(r.rss_mib for r in rs),
+            main=median(r.main_ms for r in rs), shown=median(shown),
+            shown_min=min(shown) if shown else None,
+            private=median(r.private_mib for r in rs),
+            private_so=median(r.private_so_mib for r in rs),
+            private_own=median(r.private_mib - r.private_so_mib for r in rs),
+            rss=median(r.rss_mib for r in rs),
             rss_end=median(r.rss_end_mib for r in rs), idle=median(r.idle_cpu for r in rs),
             drag=median(r.drag_cpu for r in rs),
             children=sorted({c for r in rs for c in r.children}),
             services=sorted({s for r in rs for s in r.services}))
 
-    print(f"\nMedians of {args.runs} runs; Xvfb 1280x1024x24, no window manager, "
-          f"{os.cpu_count()} cores.")
-    head = ("program", "window", "map ms", "drawn ms", "main ms", "RSS MiB", "RSS end", "idle %",
-            "drag %")
-    print("| " + " | ".join(head) + " |")
-    print("|" + "---|" * len(head))
-    for label, row in rows.items():
-        cells = (label, row["size"], fmt(row["map"]), fmt(row["damage"]), fmt(row["main"]),
-                 fmt(row["rss"], 1), fmt(row["rss_end"], 1), fmt(row["idle"], 2),
-                 fmt(row["drag"], 1))
-        print("| " + " | ".join(cells) + " |")
+    def table(head, cells):
+        print("| " + " | ".join(head) + " |")
+        print("|" + "---|" * len(head))
+        for label, row in rows.items():
+            print("| " + " | ".join((label,) + cells(row)) + " |")
+
+    screen = w.root.get_geometry()
+    print(f"\nMedians of {args.runs} runs; Xvfb {screen.width}x{screen.height}x{screen.depth}, "
+          f"no window manager, {os.cpu_count()} cores.")
+    table(("program", "window", "start-up ms", "min ms", "private MiB", "in .so MiB"),
+          lambda row: (row["size"], fmt(row["shown"]), fmt(row["shown_min"]),
+                       fmt(row["private"], 1), fmt(row["private_so"], 1)))
     base = rows.get("sol")
-    if "mukur3" in rows and base:
-        ours = rows["mukur3"]
-        ratio = lambda a, b: "-" if a is None or not b else f"{a / b:.2f}"
-        print(f"\nmukur3 / AisleRiot: first drawing {ratio(ours['damage'], base['damage'])}, "
-              f"main window drawn {ratio(ours['main'], base['main'])}, "
-              f"peak RSS {ratio(ours['rss'], base['rss'])}")
+    for label in (f"mukur3@{args.scale}", "mukur3@100"):
+        ours = rows.get(label)
+        if not (ours and base):
+            continue
+
+        def ratio(key):
+            if ours[key] is None or not base[key]:
+                return "-"
+            r = ours[key] / base[key]
+            return f"{r:.2f} ({'met' if r < 0.5 else 'not met'})"
+
+        # Without the libraries' pages, which count as private only while no other process
+        # maps the same file: a figure that does not move with what else runs on the machine.
+        print(f"{label} / AisleRiot, goals < 0.5: start-up {ratio('shown')}, "
+              f"private memory {ratio('private')}, without .so files {ratio('private_own')}")
+    print()
+    table(("program", "map ms", "drawn ms", "main ms", "RSS MiB", "RSS end", "idle %", "drag %"),
+          lambda row: (fmt(row["map"]), fmt(row["damage"]), fmt(row["main"]), fmt(row["rss"], 1),
+                       fmt(row["rss_end"], 1), fmt(row["idle"], 2), fmt(row["drag"], 1)))
     for label, row in rows.items():
         if row["children"]:
             print(f"{label}: child processes, counted in RSS and CPU: {', '.join(row['children'])}")
