@@ -31,7 +31,6 @@ struct DealtTable {
     QImage back = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
     TablePainter painter{engine, faces, back};
     QImage tableBuffer;
-    QImage overlay;
     QImage view;
 
     DealtTable(int kind, int percent) {
@@ -43,7 +42,7 @@ struct DealtTable {
         host.setCalendarSeconds(1234);
         engine.newGame();
         const double ratio = percent / 100.0;
-        for (QImage* picture : {&tableBuffer, &overlay, &view})
+        for (QImage* picture : {&tableBuffer, &view})
             *picture = tablePicture(kTable * ratio, ratio);
         painter.PaintTable(tableBuffer, {0, 0}, engine.board, false);
     }
@@ -78,8 +77,8 @@ BENCHMARK(PaintDealtTable)
     ->ArgsProduct({{0, 1, 2}, {100, 200}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// A card flying across the dealt Game1 table: each frame puts the table back where the card was
-// and where it goes, draws it there and shows that part.
+// A card flying across the dealt Game1 table: each frame puts the table back in the view's picture
+// where the card was and where it goes, and draws it there.
 void FlightFrame(benchmark::State& state) {
     DealtTable table(0, static_cast<int>(state.range(0)));
     const Rect from{40, 200, 100, 300};
@@ -89,8 +88,7 @@ void FlightFrame(benchmark::State& state) {
         const Rect card = from.moved(dx, dx / 2);
         const Sprite sprites[] = {{Sprite::Kind::CardImage, card, makeCard(3, 1)}};
         const QRect area = toQRect(unite(card.moved(-10, -5), card));
-        table.painter.paintFrame(table.overlay, table.tableBuffer, area, sprites);
-        copyArea(table.view, table.overlay, area);
+        table.painter.paintFrame(table.view, table.tableBuffer, area, sprites);
         benchmark::DoNotOptimize(table.view.constBits());
     }
 }

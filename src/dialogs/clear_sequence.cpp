@@ -29,8 +29,8 @@ void showClearBanner(FinaleStage& stage) {
     const QRect view = toQRect(stage.engine.layout.viewRect);
     int n = 0;
     for (int size = 16; size < 2 * view.height(); size = static_cast<int>(size * 1.7)) {
-        copyArea(stage.overlayBuffer, stage.tableBuffer, view);
-        QPainter p(&stage.overlayBuffer);
+        copyArea(stage.view, stage.tableBuffer, view);
+        QPainter p(&stage.view);
         QFont font = p.font();
         font.setPixelSize(size * 4 / 3);  // points at 96 dots per inch
         p.setFont(font);
@@ -41,7 +41,6 @@ void showClearBanner(FinaleStage& stage) {
         p.drawText(5 * n + 2, 3 * n + 1 + ascent, "clear");
         p.end();
         ++n;
-        copyArea(stage.view, stage.overlayBuffer, view);
         stage.present(view);
     }
 }

@@ -67,11 +67,6 @@ void Finales::restoreOnView(const QRect& area) {
     s_.present(area);
 }
 
-void Finales::copyToView(const QImage& source, const QRect& area) {
-    copyArea(s_.view, source, area);
-    s_.present(area);
-}
-
 void Finales::drawOnView(const QRect& rect, int cardInMonth, int month) {
     QPainter p(&s_.view);
     s_.DrawCard(p, rect, cardInMonth, month);
@@ -183,8 +178,8 @@ void Finales::burstFinale(int w, int h, int colStep, int rowStep) {
     const QRect view(0, 0, w, h);
     for (int i = 1; i <= 19; ++i) {
         s_.engine.addPoints(60 * i);
-        restore(s_.overlayBuffer, view);
-        QPainter p(&s_.overlayBuffer);
+        restore(s_.view, view);
+        QPainter p(&s_.view);
         for (int m = 0; m < 12; ++m) {
             for (int k = 0; k < 4; ++k) {
                 const double dx = (m * colStep - x0) / 19.0;
@@ -195,7 +190,7 @@ void Finales::burstFinale(int w, int h, int colStep, int rowStep) {
             }
         }
         p.end();
-        copyToView(s_.overlayBuffer, view);
+        s_.present(view);
     }
 }
 
@@ -218,15 +213,15 @@ void Finales::flipFinale(int w, int, int colStep, int rowStep) {
                 const QRect entering(xp, ty, kCardW, kCardH);
                 auto frame = [&](const QRect& cell, const QRect& side) {
                     if (hops < 3) s_.engine.tickWait(1);
-                    restore(s_.overlayBuffer, cell);
-                    QPainter p(&s_.overlayBuffer);
+                    restore(s_.view, cell);
+                    QPainter p(&s_.view);
                     if (back) {
                         s_.DrawCard(p, side, -1, -1);
                     } else {
                         s_.DrawCard(p, side, k, m);
                     }
                     p.end();
-                    copyToView(s_.overlayBuffer, cell);
+                    s_.present(cell);
                 };
                 for (int s = 5; s >= 0; --s) {  // squeezed against the cell's left edge
                     if (pollBreak()) break;
@@ -317,8 +312,8 @@ void Finales::billiardFinale(int w, int h, int colStep, int rowStep) {
 
     // One frame; `placed` is put on its slot instead of moved. False when broken off.
     auto frame = [&](bool outlines, int placed) {
-        restore(s_.overlayBuffer, view);
-        QPainter p(&s_.overlayBuffer);
+        restore(s_.view, view);
+        QPainter p(&s_.view);
         p.setPen(QPen(QColor(255, 255, 0), 2));
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 48; ++i) {
@@ -364,7 +359,7 @@ void Finales::billiardFinale(int w, int h, int colStep, int rowStep) {
             }
         }
         p.end();
-        copyToView(s_.overlayBuffer, view);
+        s_.present(view);
         s_.engine.tickWait(1);
         return true;
     };

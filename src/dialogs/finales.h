@@ -11,14 +11,14 @@
 
 namespace mukur3 {
 
-// Where the finales draw and what they draw with. Everything is in table units: the three pictures
-// are the view's size and scale, and a painter on them draws in table units.
+// Where the finales draw and what they draw with. Everything is in table units: both pictures are
+// the view's size and scale, and a painter on them draws in table units. The view's picture is
+// off screen too: a frame is composed in it and then presented.
 struct FinaleStage {
     Engine& engine;  // the random draws, the bonus points, the pacing, the foundations' places
     Host& host;      // breaks and mouse capture
     QImage& view;    // what the player sees; `present` puts a part of it on the screen
     QImage& tableBuffer;
-    QImage& overlayBuffer;
     std::function<void(const QRect&)> present;
     // One card stretched into a rectangle; months or cards out of range draw the back.
     std::function<void(QPainter&, const QRect&, int cardInMonth, int month)> DrawCard;
@@ -54,7 +54,6 @@ class Finales {
     // The empty table's pixels back over `area` of `canvas`.
     void restore(QImage& canvas, const QRect& area) const;
     void restoreOnView(const QRect& area);
-    void copyToView(const QImage& source, const QRect& area);
     void drawOnView(const QRect& rect, int cardInMonth, int month);
     // The landed card stays when the view is repainted.
     void landCard(const QRect& rect, int cardInMonth, int month);

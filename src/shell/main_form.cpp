@@ -260,7 +260,7 @@ void TMainForm::buildMenu() {
     }
     connect(MenuView, &QMenu::aboutToShow, this, [this, scales] {
         const QSize frame = frameGeometry().size() - size();
-        const QSize room = screen() ? screen()->availableSize() - frame - (size() - View->size()) : QSize();
+        const QSize room = screen() ? screen()->availableSize() - frame - chromeSize() : QSize();
         const int current = fixedScale(settings_.TableScale) ? settings_.TableScale : 0;
         for (QAction* a : scales->actions()) {
             const int percent = a->data().toInt();
@@ -382,7 +382,7 @@ void TMainForm::applySizeLimits() {
         return;
     }
     const QSize frame = frameGeometry().size() - size();
-    const QSize chrome = size() - View->size();
+    const QSize chrome = chromeSize();
     const std::optional<double> fixed = fixedScale(settings_.TableScale);
     // At a fixed scale the smallest window shows the table laid out as in the smallest window at
     // 100%, unless the screen is smaller.
@@ -407,6 +407,14 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
     applySizeLimits();
 }
 
+QSize TMainForm::chromeSize() const {
+    // From the bars' own sizes: the window may not be laid out yet.
+    int height = menuBar()->sizeHint().height();
+    if (!ToolBar->isHidden()) height += ToolBar->height();
+    if (!statusBar()->isHidden()) height += statusBar()->sizeHint().height();
+    return {0, height};
+}
+
 double TMainForm::tableScale() const {
     if (const std::optional<double> fixed = fixedScale(settings_.TableScale)) return *fixed;
     // The largest that fits, in steps of 5% so that a card is whole pixels wide and high.
@@ -420,7 +428,6 @@ void TMainForm::resizeBuffers() {
     const double ratio = View->deviceRatio();
     if (tableBuffer_.size() == pixels && tableBuffer_.devicePixelRatio() == ratio) return;
     tableBuffer_ = tablePicture(pixels, ratio);
-    overlayBuffer_ = tablePicture(pixels, ratio);
 }
 
 void TMainForm::setTableScale(int percent) {
@@ -442,6 +449,7 @@ void TMainForm::toggleFullScreen() {
 
 void TMainForm::FormResize() {
     if (!formReady_) return;
+    applySizeLimits();  // the bars may have come or gone
     View->setScale(tableScale());
     resizeBuffers();
     const QSize table = View->tableSize();
@@ -861,8 +869,9 @@ void TMainForm::drawCardOnView(const Rect& rect, Card card) {
 void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
     const QRect r = toQRect(area) & toQRect(engine_.layout.viewRect);
     if (r.isEmpty()) return;
-    painter_->paintFrame(overlayBuffer_, tableBuffer_, r, sprites);
-    View->show(overlayBuffer_, r);
+    // The view's picture is off screen: the frame is composed there, then shown.
+    painter_->paintFrame(View->pixels(), tableBuffer_, r, sprites);
+    View->showNow(r);
 }
 
 void TMainForm::reframeCards(GameKind kind) {
@@ -947,7 +956,6 @@ FinaleStage TMainForm::finaleStage() {
             *this,
             View->pixels(),
             tableBuffer_,
-            overlayBuffer_,
             [this](const QRect& area) { View->showNow(area); },
             [this](QPainter& p, const QRect& r, int k, int m) { painter_->DrawCard(p, r, k, m); }};
 }

@@ -86,7 +86,6 @@ class TMainForm : public QMainWindow, public Host {
     CardFaces faces_;
     QImage back_;
     QImage tableBuffer_;
-    QImage overlayBuffer_;
     std::unique_ptr<TablePainter> painter_;
     std::unique_ptr<SoundEffects> sounds_;
     InputPump* pump_ = nullptr;
@@ -132,6 +131,8 @@ class TMainForm : public QMainWindow, public Host {
     void buildStatusBar();
     // The size limits hold for the whole window, frame included, and grow with a fixed scale.
     void applySizeLimits();
+    // The window's inside around the table view: the menu, tool and status bars.
+    QSize chromeSize() const;
     // View points per table unit: the stored fixed scale, or the largest at which the table fits.
     double tableScale() const;
     // The off-screen pictures have the view's pixels at its scale.

@@ -54,8 +54,27 @@ QColor TablePainter::tableColour(std::uint32_t colour) {
 
 void TablePainter::DrawCard(QPainter& painter, const QRect& rect, int cardInMonth, int month) const {
     const bool face = month >= 0 && month <= 11 && cardInMonth >= 0 && cardInMonth <= 3;
-    const QImage& picture = face ? faces_[static_cast<std::size_t>(month * 4 + cardInMonth)] : back_;
+    const std::size_t slot = face ? static_cast<std::size_t>(month * 4 + cardInMonth) : kDeckSize;
+    const QImage& picture = face ? faces_[slot] : back_;
+    const double ratio = painter.device()->devicePixelRatio();
+    if (ratio != 1.0 && rect.size() == picture.size() &&
+        painter.worldTransform().type() <= QTransform::TxTranslate) {
+        if (const QImage& scaled = scaledPicture(slot, picture, ratio); !scaled.isNull())
+            return painter.drawImage(rect.topLeft(), scaled);
+    }
     painter.drawImage(rect, picture);
+}
+
+const QImage& TablePainter::scaledPicture(std::size_t slot, const QImage& picture, double ratio) const {
+    Scaled& entry = scaled_[slot];
+    if (entry.source == picture.cacheKey() && entry.ratio == ratio) return entry.picture;
+    const QSizeF size = QSizeF(picture.size()) * ratio;
+    entry = {picture.cacheKey(), ratio, {}};
+    if (QSizeF(size.toSize()) == size) {
+        entry.picture = picture.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        entry.picture.setDevicePixelRatio(ratio);
+    }
+    return entry.picture;
 }
 
 void TablePainter::drawCard(QPainter& painter, const QRect& rect, Card card) const {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <array>
 #include <span>
 
 #include "engine/engine.h"
@@ -35,6 +36,18 @@ class TablePainter {
     const Engine& engine_;
     const CardFaces& faces_;
     const QImage& back_;
+    // The pictures scaled to the pictures painted on, made when first drawn at a ratio: scaling a
+    // card once and copying it is many times faster than scaling it at every repaint.
+    struct Scaled {
+        qint64 source = 0;  // the cache key of the picture scaled; it changes when the picture does
+        double ratio = 0;
+        QImage picture;
+    };
+    mutable std::array<Scaled, kDeckSize + 1> scaled_;
+
+    // `picture` (slot 0..47 a face, 48 the back) whole pixels for each of its pixels at `ratio`,
+    // or a null image when a card does not come out in whole pixels there.
+    const QImage& scaledPicture(std::size_t slot, const QImage& picture, double ratio) const;
 
     void paintBackground(QPainter& p, const Board& board, const QRect& view, bool stockOnly) const;
     void paintStockAndWaste(QPainter& p, const Board& board) const;

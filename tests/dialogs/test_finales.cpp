@@ -65,13 +65,11 @@ class FinaleTest : public ::testing::Test {
     Engine engine{settings, host};
     QImage table{900, 740, QImage::Format_RGB32};
     QImage view;
-    QImage overlay{900, 740, QImage::Format_RGB32};
     int presents = 0;
     FinaleStage stage{engine,
                       host,
                       view,
                       table,
-                      overlay,
                       [this](const QRect&) { ++presents; },
                       [](QPainter& p, const QRect& r, int k, int m) { p.fillRect(r, cardColour(k, m)); }};
 

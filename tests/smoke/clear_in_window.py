@@ -76,7 +76,7 @@ class Screen:
 
 
 class Game:
-    def __init__(self, screen, exe, config, clock):
+    def __init__(self, screen, exe, config, clock, scale=SCALE):
         env = dict(screen.env, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=screen.work, TZ="UTC",
                    LD_PRELOAD=FAKETIME, FAKETIME="1970-01-01 00:00:%02d" % clock,
                    FAKETIME_DONT_FAKE_MONOTONIC="1", FAKETIME_NO_CACHE="1",
@@ -84,6 +84,7 @@ class Game:
                    ASAN_OPTIONS=":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
                                                        "verify_asan_link_order=0"])))
         self.screen = screen
+        self.scale = scale  # the table's, as its settings set it
         # A press that comes while the game still works on the last one is taken by that move's loop
         # and dropped, as a player's would be: a sanitized build, many times slower, needs more time.
         sanitized = "libasan" in subprocess.run(["ldd", exe], capture_output=True, text=True).stdout
@@ -110,7 +111,7 @@ class Game:
         last = max(rows)
         self.origin = (self.left, self.top + first)
         # The table units the view shows, as the engine lays them out.
-        return math.ceil(self.width / SCALE), math.ceil((last - first + 1) / SCALE)
+        return math.ceil(self.width / self.scale), math.ceil((last - first + 1) / self.scale)
 
     def focus(self):
         self.screen.x("windowfocus", "--sync", self.wid)
@@ -125,8 +126,8 @@ class Game:
 
     def move(self, x, y):
         # The middle of the table unit, as the window maps it.
-        self.screen.x("mousemove", self.origin[0] + math.floor((x + 0.5) * SCALE),
-                      self.origin[1] + math.floor((y + 0.5) * SCALE))
+        self.screen.x("mousemove", self.origin[0] + math.floor((x + 0.5) * self.scale),
+                      self.origin[1] + math.floor((y + 0.5) * self.scale))
 
     def apart(self, x, y):
         """Two presses close together in place and time would make a double click."""

@@ -34,6 +34,7 @@ QUESTION = "クリア"
 def write_config(config):
     os.makedirs(os.path.join(config, "Tavik"), exist_ok=True)
     with open(os.path.join(config, "Tavik", "Mukur3.conf"), "w") as f:
+        # At 100%: the checks compare the screen's pixels with the table's units one for one.
         f.write("[General]\nGAME=0\nLevel=0\nMEKURI=0\nSETCARD=1\nbAnime=0\nbWave=0\nX=10\nY=10\nW=900\nH=740\nTableScale=100\n")
 
 
@@ -61,7 +62,7 @@ def finale_of(lines):
 
 def deal(screen, exe, config, pick):
     """A started game on the first clock whose solved deal `pick` accepts; (game, lines, view)."""
-    game = Game(screen, exe, config, 1)
+    game = Game(screen, exe, config, 1, scale=1.0)
     view = game.view()
     for clock in range(1, 60):
         try:
@@ -74,7 +75,7 @@ def deal(screen, exe, config, pick):
         raise AssertionError("no deal found that the solver clears")
     if clock != 1:  # the deal is the clock's at F2: start again on the chosen one
         game.kill()
-        game = Game(screen, exe, config, clock)
+        game = Game(screen, exe, config, clock, scale=1.0)
         game.view()
     print("view %dx%d, deal of clock %d" % (view + (clock,)), flush=True)
     game.focus()
