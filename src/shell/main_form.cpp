@@ -142,7 +142,8 @@ void TMainForm::FormCreate() {
     back_ = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
     faces_ = LoadCardSheet();
     painter_ = std::make_unique<TablePainter>(engine_, faces_, back_);
-    sounds_ = std::make_unique<SoundEffects>(this);
+    // The audio device opens once the window shows: nothing sounds before a deal.
+    QTimer::singleShot(0, this, [this] { sounds_ = std::make_unique<SoundEffects>(this); });
     popups_ = std::make_unique<CardPopups>(engine_, tableBuffer_, View, names, [this](const QString& text) {
         // A hint's verdict stays in sight while it is on show.
         if (!hintMove_) statusPanels_[0]->setText(text);
@@ -913,7 +914,7 @@ std::int64_t TMainForm::calendarSeconds() {
 }
 
 void TMainForm::playSound(Sound id) {
-    sounds_->PlaySoundEffect(static_cast<int>(id) - static_cast<int>(Sound::Fly));
+    if (sounds_) sounds_->PlaySoundEffect(static_cast<int>(id) - static_cast<int>(Sound::Fly));
 }
 
 void TMainForm::beep(int) {
