@@ -32,6 +32,21 @@ void TableView::setMarks(std::vector<Rect> marks) {
         update(toView(r).adjusted(-4, -4, 4, 4));
 }
 
+void TableView::setKeyPointer(std::optional<Point> at, const QCursor& hand) {
+    update(keyPointerArea());
+    keyPointer_ = at;
+    keyHand_ = hand;
+    keyFocus_ = at && focusAt ? focusAt(*at) : std::nullopt;
+    update(keyPointerArea());
+}
+
+QRect TableView::keyPointerArea() const {
+    if (!keyPointer_) return {};
+    QRect area(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap().deviceIndependentSize().toSize());
+    if (keyFocus_) area |= toView(*keyFocus_).adjusted(-4, -4, 4, 4);
+    return area;
+}
+
 Point TableView::toTable(QPointF viewPoint) const {
     const QPoint p = viewPoint.toPoint();
     return {p.x(), p.y()};
@@ -48,7 +63,6 @@ QRect TableView::toView(const Rect& tableRect) const {
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.drawImage(event->rect().topLeft(), pixels_, event->rect());
-    if (marks_.empty()) return;
     p.setRenderHint(QPainter::Antialiasing);
     for (const Rect& mark : marks_) {
         const QRectF r = QRectF(toView(mark)).adjusted(-1.5, -1.5, 1.5, 1.5);
@@ -58,6 +72,21 @@ void TableView::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(QColor(255, 200, 0), 3));
         p.drawRoundedRect(r, 5, 5);
     }
+    if (!keyPointer_) return;
+    if (const auto focus = focusAt ? focusAt(*keyPointer_) : std::nullopt; focus != keyFocus_) {
+        update(keyPointerArea());
+        keyFocus_ = focus;
+        update(keyPointerArea());
+    }
+    if (keyFocus_) {
+        const QRectF r = QRectF(toView(*keyFocus_)).adjusted(-1.5, -1.5, 1.5, 1.5);
+        // Dashed white over black, unlike a hint's marks, and plain on any card or table colour.
+        p.setPen(QPen(Qt::black, 5));
+        p.drawRoundedRect(r, 5, 5);
+        p.setPen(QPen(Qt::white, 3, Qt::DashLine));
+        p.drawRoundedRect(r, 5, 5);
+    }
+    p.drawPixmap(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap());
 }
 
 void TableView::resizeEvent(QResizeEvent*) {
