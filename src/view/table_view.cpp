@@ -43,7 +43,7 @@ void TableView::setKeyPointer(std::optional<Point> at, const QCursor& hand) {
 QRect TableView::keyPointerArea() const {
     if (!keyPointer_) return {};
     QRect area(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap().deviceIndependentSize().toSize());
-    if (keyFocus_) area |= toView(*keyFocus_).adjusted(-4, -4, 4, 4);
+    if (keyFocus_) area |= toView(*keyFocus_).adjusted(-6, -6, 6, 6);
     return area;
 }
 
@@ -80,10 +80,11 @@ void TableView::paintEvent(QPaintEvent* event) {
     }
     if (keyFocus_) {
         const QRectF r = QRectF(toView(*keyFocus_)).adjusted(-1.5, -1.5, 1.5, 1.5);
-        // Dashed white over black, unlike a hint's marks, and plain on any card or table colour.
-        p.setPen(QPen(Qt::black, 5));
+        // Dashed light blue on a broad black line: plain on any card or table colour, and unlike a
+        // hint's marks.
+        p.setPen(QPen(Qt::black, 7));
         p.drawRoundedRect(r, 5, 5);
-        p.setPen(QPen(Qt::white, 3, Qt::DashLine));
+        p.setPen(QPen(QColor(90, 230, 255), 3, Qt::DashLine));
         p.drawRoundedRect(r, 5, 5);
     }
     p.drawPixmap(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap());
