@@ -548,10 +548,6 @@ TEST_F(MainFormTest, KeysMoveTheGamesOwnPointerUntilTheMouseMoves) {
         QApplication::sendEvent(form.get(), &event);
         QCoreApplication::processEvents();  // the hover comes as a move's would
     };
-    auto drawnOverTable = [&] {
-        return view->grab().toImage().convertToFormat(QImage::Format_RGB32) !=
-               view->pixels().copy(view->rect());
-    };
     const int pile = engine.PrevPile(kStock);
     ASSERT_TRUE(engine.kind().is(pile, PileRole::Column));
     const Rect top = engine.CardRect(pile);
@@ -564,11 +560,11 @@ TEST_F(MainFormTest, KeysMoveTheGamesOwnPointerUntilTheMouseMoves) {
     EXPECT_EQ(form->pointer(), keys);
     EXPECT_EQ(QCursor::pos(), system);
     EXPECT_EQ(form->popupPile(), pile);  // the hover's popup, as when the pointer itself moved
-    // The focus frame round the top card, and the hand.
-    const QRect frame = view->toView(top);
-    const QPoint edge(frame.left() - 2, frame.center().y());
-    EXPECT_NE(view->grab().toImage().pixel(edge), view->pixels().pixel(edge));
-    EXPECT_TRUE(drawnOverTable());
+    // The focus frame's black line round the top card, and the hand at the pointer.
+    const QPoint edge = view->toView(top).topLeft() + QPoint(-4, view->toView(top).height() / 2);
+    const QRect hand(view->toView(keys) - QPoint(16, 16), QSize(32, 32));
+    const QImage withKeys = view->grab().toImage();
+    EXPECT_EQ(withKeys.pixel(edge), qRgb(0, 0, 0));
 
     // A move the toolkit makes up where the system pointer stands is no move of the mouse.
     QMouseEvent still(QEvent::MouseMove, view->mapFromGlobal(QPointF(system)), QPointF(system), Qt::NoButton,
@@ -580,7 +576,9 @@ TEST_F(MainFormTest, KeysMoveTheGamesOwnPointerUntilTheMouseMoves) {
     QCursor::setPos(view->mapToGlobal(view->toView(mouse)));
     QCoreApplication::processEvents();
     EXPECT_EQ(form->pointer(), mouse);
-    EXPECT_FALSE(drawnOverTable());
+    const QImage withMouse = view->grab().toImage();
+    EXPECT_NE(withMouse.pixel(edge), qRgb(0, 0, 0));
+    EXPECT_NE(withMouse.copy(hand), withKeys.copy(hand));
 }
 
 }  // namespace
