@@ -105,6 +105,7 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (onMouse) onMouse(*mouse);
             InputEvent e;
             e.kind = event->type() == QEvent::MouseMove            ? InputEvent::Kind::MouseMove
                      : event->type() == QEvent::MouseButtonRelease ? InputEvent::Kind::MouseUp
@@ -142,6 +143,10 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
         default:
             return false;
     }
+}
+
+void InputPump::queueMove(Point at) {
+    if (active()) queue_.push_back({{InputEvent::Kind::MouseMove, MouseButton::Left, at}, 0, {}});
 }
 
 std::optional<InputEvent> InputPump::take(InputFilter filter) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "engine/host.h"
@@ -51,6 +52,11 @@ class InputPump : public QObject {
       private:
         InputPump& pump_;
     };
+
+    // The game moved its pointer while a loop runs: the loop sees a move of the mouse there.
+    void queueMove(Point at);
+    // Each real mouse event the loop takes, before it is queued.
+    std::function<void(const QMouseEvent&)> onMouse;
 
     std::optional<InputEvent> pollInput(InputFilter filter);
     InputEvent waitInput(InputFilter filter);

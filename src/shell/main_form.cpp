@@ -82,6 +82,8 @@ TMainForm::TMainForm() {
     layout->addWidget(View, 1);
     setCentralWidget(central);
     pump_ = new InputPump(View, this, *this);
+    pump_->onMouse = [this](const QMouseEvent& e) { takePointerBack(e); };
+    View->focusAt = [this](Point p) { return keyFocus(p); };
     buildMenu();
     buildToolBar();
     pump_->setExit(MenuExit, BtnClose);
@@ -129,6 +131,7 @@ TMainForm::~TMainForm() {
     View->onDoubleClick = nullptr;
     View->onMove = nullptr;
     View->onResize = nullptr;
+    View->focusAt = nullptr;
     Timer1.stop();
     sounds_.reset();
 }
@@ -158,12 +161,15 @@ void TMainForm::FormCreate() {
         const MouseButton button = e->button() == Qt::LeftButton    ? MouseButton::Left
                                    : e->button() == Qt::RightButton ? MouseButton::Right
                                                                     : MouseButton::Middle;
+        takePointerBack(*e);
         const Point p = View->toTable(e->position());
         run([&] { engine_.ViewMouseDown(button, p.x, p.y); });
     };
     View->onDoubleClick = [this](QMouseEvent*) { run([&] { engine_.ViewDblClick(); }); };
     View->onMove = [this](QMouseEvent* e) {
         if (pump_->active()) return;
+        takePointerBack(*e);
+        if (keyPointer_) return;  // no move of the mouse: the hover stays where the keys put it
         const Point p = View->toTable(e->position());
         engine_.ViewMouseMove(p.x, p.y);
     };
@@ -879,12 +885,57 @@ void TMainForm::reframeCards(GameKind kind) {
     frameCardFaces(faces_, kindFor(kind).framesByColour());
 }
 
+// The system pointer stays where the player left it: some desktops do not let a program move it.
 Point TMainForm::pointer() {
+    if (keyPointer_) return *keyPointer_;
     return View->toTable(View->mapFromGlobal(QCursor::pos()));
 }
 
 void TMainForm::setPointer(Point p) {
-    QCursor::setPos(View->mapToGlobal(View->toView(p)));
+    const bool moved = pointer() != p;
+    if (!keyPointer_) mouseAtKeys_ = QCursor::pos();
+    keyPointer_ = p;
+    View->setKeyPointer(p, handCursor_);
+    if (!moved) return;
+    // As a mouse moved there: a loop waiting for input sees the move, and once none runs the table
+    // answers the hover (popup, cursor shape).
+    pump_->queueMove(p);
+    if (hoverPending_) return;
+    hoverPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            hoverPending_ = false;
+            if (keyPointer_ && !pump_->active()) engine_.ViewMouseMove(keyPointer_->x, keyPointer_->y);
+        },
+        Qt::QueuedConnection);
+}
+
+void TMainForm::takePointerBack(const QMouseEvent& event) {
+    if (!keyPointer_) return;
+    const QPoint at = event.globalPosition().toPoint();
+    if (event.type() == QEvent::MouseMove) {
+        // The toolkit makes up moves where the pointer stands, when a window opens or closes under it.
+        if (at == mouseAtKeys_ || !View->rect().contains(View->mapFromGlobal(at))) return;
+    } else if (event.type() != QEvent::MouseButtonPress) {
+        return;  // a double click's second press acts where the first one left the pointer
+    }
+    keyPointer_.reset();
+    View->setKeyPointer(std::nullopt);
+}
+
+std::optional<Rect> TMainForm::keyFocus(Point p) {
+    const int pile = engine_.pileUnder(p);
+    if (pile < 0) return std::nullopt;
+    const Board& board = engine_.board;
+    if (board.empty(pile)) return engine_.layout.pile(pile);
+    const Rect top = engine_.CardRect(pile);
+    if (top.contains(p) || !engine_.kind().is(pile, PileRole::Column)) return top;
+    // Above the top card of a column the keys take the run from the card that shows there.
+    for (int slot = board.count(pile) - 2; slot >= 0; --slot) {
+        if (engine_.CardRect(pile, slot).contains(p)) return unite(engine_.CardRect(pile, slot), top);
+    }
+    return top;
 }
 
 void TMainForm::captureMouse() {

@@ -124,6 +124,14 @@ class TMainForm : public QMainWindow, public Host {
     QToolButton* BtnClose = nullptr;
     QWidget* ToolBar = nullptr;
     QLabel* statusPanels_[3] = {};
+    // The game's own pointer while the keys have it, and where the system pointer stood when they
+    // took it: the mouse takes it back by a press or by moving from there over the table.
+    std::optional<Point> keyPointer_;
+    QPoint mouseAtKeys_;
+    bool hoverPending_ = false;  // a hover at the game's pointer waits for the event loop
+    void takePointerBack(const QMouseEvent& event);
+    // The card, run or empty spot the keys act on at `p`, for its frame.
+    std::optional<Rect> keyFocus(Point p);
 
     FinaleStage finaleStage();
     void buildMenu();

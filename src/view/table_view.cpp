@@ -43,13 +43,30 @@ void TableView::showNow(const QRect& area) {
 }
 
 void TableView::setMarks(std::vector<Rect> marks) {
-    // As far as the widest frame reaches beyond its cards.
-    constexpr int kReach = 10;
     for (const Rect& r : marks_)
-        update(toView(r).adjusted(-kReach, -kReach, kReach, kReach));
+        update(toView(r).adjusted(-kFrameReach, -kFrameReach, kFrameReach, kFrameReach));
     marks_ = std::move(marks);
     for (const Rect& r : marks_)
-        update(toView(r).adjusted(-kReach, -kReach, kReach, kReach));
+        update(toView(r).adjusted(-kFrameReach, -kFrameReach, kFrameReach, kFrameReach));
+}
+
+double TableView::framePen() const {
+    return std::clamp(scale_, 1.0, 2.0);
+}
+
+void TableView::setKeyPointer(std::optional<Point> at, const QCursor& hand) {
+    update(keyPointerArea());
+    keyPointer_ = at;
+    keyHand_ = hand;
+    keyFocus_ = at && focusAt ? focusAt(*at) : std::nullopt;
+    update(keyPointerArea());
+}
+
+QRect TableView::keyPointerArea() const {
+    if (!keyPointer_) return {};
+    QRect area(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap().deviceIndependentSize().toSize());
+    if (keyFocus_) area |= toView(*keyFocus_).adjusted(-kFrameReach, -kFrameReach, kFrameReach, kFrameReach);
+    return area;
 }
 
 Point TableView::toTable(QPointF viewPoint) const {
@@ -75,10 +92,8 @@ void TableView::paintEvent(QPaintEvent* event) {
     // The picture's pixels one for one onto the screen's.
     p.drawImage(QRectF(area), pixels_,
                 QRectF(area.x() * screen, area.y() * screen, area.width() * screen, area.height() * screen));
-    if (marks_.empty()) return;
     p.setRenderHint(QPainter::Antialiasing);
-    // The frames grow with the cards, up to a point.
-    const double pen = std::clamp(scale_, 1.0, 2.0);
+    const double pen = framePen();
     for (const Rect& mark : marks_) {
         const QRectF r = QRectF(toView(mark)).adjusted(-1.5 * pen, -1.5 * pen, 1.5 * pen, 1.5 * pen);
         // Dark under light, so the frame shows on any card and any table colour.
@@ -87,6 +102,22 @@ void TableView::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(QColor(255, 200, 0), 3 * pen));
         p.drawRoundedRect(r, 5 * pen, 5 * pen);
     }
+    if (!keyPointer_) return;
+    if (const auto focus = focusAt ? focusAt(*keyPointer_) : std::nullopt; focus != keyFocus_) {
+        update(keyPointerArea());
+        keyFocus_ = focus;
+        update(keyPointerArea());
+    }
+    if (keyFocus_) {
+        const QRectF r = QRectF(toView(*keyFocus_)).adjusted(-1.5 * pen, -1.5 * pen, 1.5 * pen, 1.5 * pen);
+        // Dashed light blue on a broad black line: plain on any card or table colour, and unlike a
+        // hint's marks.
+        p.setPen(QPen(Qt::black, 7 * pen));
+        p.drawRoundedRect(r, 5 * pen, 5 * pen);
+        p.setPen(QPen(QColor(90, 230, 255), 3 * pen, Qt::DashLine));
+        p.drawRoundedRect(r, 5 * pen, 5 * pen);
+    }
+    p.drawPixmap(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap());
 }
 
 void TableView::resizeEvent(QResizeEvent*) {

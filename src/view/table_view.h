@@ -2,9 +2,11 @@
 // it and calling repaint() puts each animation frame on the screen while a handler still runs.
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -34,6 +36,10 @@ class TableView : public QWidget {
     void showNow(const QRect& area);
     // Frames drawn over the table (a hint's cards), in table units, until replaced or cleared.
     void setMarks(std::vector<Rect> marks);
+    // The game's own pointer while the keys have it, in table units: `hand` is drawn at it over a
+    // frame on what `focusAt` says the keys act on there. Nullopt: the mouse has it, nothing shows.
+    void setKeyPointer(std::optional<Point> at, const QCursor& hand = {});
+    std::function<std::optional<Rect>(Point)> focusAt;
 
     // The one mapping between the engine's table units and the view's points.
     Point toTable(QPointF viewPoint) const;
@@ -53,9 +59,18 @@ class TableView : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // The frames over the cards (a hint's, the keyboard's) grow with them, up to twice; this far
+    // beyond their cards they reach at most.
+    static constexpr int kFrameReach = 10;
+    double framePen() const;
+
     double scale_ = 1.0;
     QImage pixels_;
     std::vector<Rect> marks_;
+    std::optional<Point> keyPointer_;
+    QCursor keyHand_;
+    std::optional<Rect> keyFocus_;  // as last drawn: the board may change under the pointer
+    QRect keyPointerArea() const;
 };
 
 }  // namespace mukur3

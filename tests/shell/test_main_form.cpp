@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -593,6 +595,51 @@ TEST_F(MainFormTest, HoveringAFaceDownCardWritesNoDiagnostics) {
     engine.ViewMouseMove(r.left + 30, r.top + 50);
     for (const QLabel* label : form->findChildren<QLabel*>())
         EXPECT_FALSE(label->text().contains("mai")) << label->text().toStdString();
+}
+
+// The keys move a pointer of the game's own, drawn on the table: the system pointer stays where it
+// is, and takes over again once the mouse really moves over the table.
+TEST_F(MainFormTest, KeysMoveTheGamesOwnPointerUntilTheMouseMoves) {
+    action("カードを配る(&D)")->trigger();
+    Engine& engine = form->engine();
+    TableView* view = form->View;
+    const QPoint system = QCursor::pos();
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(form.get(), &event);
+        QCoreApplication::processEvents();  // the hover comes as a move's would
+    };
+    const int pile = engine.PrevPile(kStock);
+    ASSERT_TRUE(engine.kind().is(pile, PileRole::Column));
+    const Rect top = engine.CardRect(pile);
+    press(Qt::Key_Home, Qt::NoModifier);
+    const Rect stock = engine.CardRect(kStock);
+    EXPECT_EQ(form->pointer(), (Point{stock.left + 30, stock.top + 50}));
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::NoModifier);
+    const Point keys{top.left + 30, top.top + 70};
+    EXPECT_EQ(form->pointer(), keys);
+    EXPECT_EQ(QCursor::pos(), system);
+    EXPECT_EQ(form->popupPile(), pile);  // the hover's popup, as when the pointer itself moved
+    // The focus frame's black line round the top card, and the hand at the pointer.
+    const QPoint edge = view->toView(top).topLeft() + QPoint(-4, view->toView(top).height() / 2);
+    const QRect hand(view->toView(keys) - QPoint(16, 16), QSize(32, 32));
+    const QImage withKeys = view->grab().toImage();
+    EXPECT_EQ(withKeys.pixel(edge), qRgb(0, 0, 0));
+
+    // A move the toolkit makes up where the system pointer stands is no move of the mouse.
+    QMouseEvent still(QEvent::MouseMove, view->mapFromGlobal(QPointF(system)), QPointF(system), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &still);
+    EXPECT_EQ(form->pointer(), keys);
+
+    const Point mouse{top.left + 10, top.top + 10};
+    QCursor::setPos(view->mapToGlobal(view->toView(mouse)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->pointer(), mouse);
+    const QImage withMouse = view->grab().toImage();
+    EXPECT_NE(withMouse.pixel(edge), qRgb(0, 0, 0));
+    EXPECT_NE(withMouse.copy(hand), withKeys.copy(hand));
 }
 
 }  // namespace

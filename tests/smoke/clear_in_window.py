@@ -3,9 +3,9 @@
 
 A frozen calendar clock fixes the deal; the model's solver finds the moves for the view the window
 really has; they are made with real pointer events (mouse) or real key presses (keys), each key
-sequence checked first on the model. The clear sequence then runs: the finale is broken off with a
-key, the play-again question is answered No, the program is killed hard, and the score must already
-be in the stored high-score table.
+sequence checked first on the model, the keys never moving the system pointer. The clear sequence
+then runs: the finale is broken off with a key, the play-again question is answered No, the program
+is killed hard, and the score must already be in the stored high-score table.
 
     clear_in_window.py GAME KIND mouse|keys [SHOTS_DIR]
 """
@@ -65,6 +65,11 @@ class Screen:
         self.shot(path)
         text = sh("convert", path, "-crop", "1x%d+%d+%d" % (height, x, top), "+repage", "txt:-")
         return [m.group(1) for m in re.finditer(r"\) +#([0-9A-F]{6})", text)]
+
+    def pointer(self):
+        """Where the system pointer is on the screen."""
+        where = dict(item.split(":") for item in self.x("getmouselocation").split())
+        return int(where["x"]), int(where["y"])
 
     def window_named(self, name):
         tree = sh("xwininfo", "-root", "-tree", env=self.env)
@@ -304,6 +309,10 @@ def main(exe, kind, mode, shots=None):
             game = Game(screen, exe, config, clock)
             game.view()
         print("view %dx%d, deal of clock %d, %s" % (view + (clock, mode)))
+        if mode == "keys":
+            # Keys move a pointer of the game's own: the system pointer stays where it was left.
+            game.move(view[0] // 2, view[1] - 20)
+            parked = screen.pointer()
         game.focus()
         game.key("F2")
         time.sleep(0.5)
@@ -326,11 +335,14 @@ def main(exe, kind, mode, shots=None):
                 keys = key_sequence(m, after, verb, args, queued)
                 game.keys([("shift+" if shift else "") + X_KEYS.get(k, k) for k, shift in keys])
                 m = after
+                assert screen.pointer() == parked, "step %d moved the system pointer" % n
             if os.environ.get("CLEAR_DEBUG"):  # to follow a run that goes astray
                 print("%6.1f s: step %d %s %s" % (time.time() - began, n, verb, args), flush=True)
             if shots and n == len(steps) // 2:
                 screen.shot(os.path.join(shots, "clear-%d-%s-midgame.png" % (kind, mode)))
         time.sleep(2.0)  # the flash, the banner and the start of the finale
+        if mode == "keys":
+            assert screen.pointer() == parked, "the clear moved the system pointer"
         if shots:
             screen.shot(os.path.join(shots, "clear-%d-%s-finale.png" % (kind, mode)))
         # The second click of a winning double click breaks the finale off at once; else a click on the
