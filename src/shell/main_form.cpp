@@ -458,6 +458,12 @@ void TMainForm::FormResize() {
     if (!formReady_) return;
     applySizeLimits();  // the bars may have come or gone
     View->setScale(tableScale());
+    // The hand grows with the cards, to twice its size: larger, it would hide them.
+    if (const int zoom = std::clamp(static_cast<int>(View->scale()), 1, 2); zoom != handZoom_) {
+        handZoom_ = zoom;
+        handCursor_ = loadHandCursor(zoom);
+        if (View->cursor().shape() == Qt::BitmapCursor) View->setCursor(handCursor_);
+    }
     resizeBuffers();
     const QSize table = View->tableSize();
     const int w = table.width();

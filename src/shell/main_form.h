@@ -92,6 +92,7 @@ class TMainForm : public QMainWindow, public Host {
     QElapsedTimer clock_;
     QTimer Timer1;
     QCursor handCursor_;
+    int handZoom_ = 1;
     bool formReady_ = false;
     bool resizedInLoop_ = false;
     QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen

@@ -77,7 +77,7 @@ QPixmap loadToolbarPicture(const QString& name) {
     return picture;
 }
 
-QCursor loadHandCursor() {
+QCursor loadHandCursor(int zoom) {
     const MonochromeCursor cursor = parseMonochromeCursor(bytesOf(resourceBytes("cursor/hand_cur.cur")));
     QImage image(32, 32, QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y) {
@@ -99,7 +99,9 @@ QCursor loadHandCursor() {
             image.setPixel(x, y, rgb);
         }
     }
-    return QCursor(QPixmap::fromImage(image), cursor.hotX, cursor.hotY);
+    // Pixel art, like the cards: each pixel a square block.
+    image = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return QCursor(QPixmap::fromImage(image), cursor.hotX * zoom, cursor.hotY * zoom);
 }
 
 }  // namespace mukur3

@@ -36,7 +36,8 @@ enum Bitmap : int {
     kLogoBitmap = 9999,
 };
 QImage loadBitmap(int number);
-QCursor loadHandCursor();
+// The hand shown over cards, `zoom` times its size.
+QCursor loadHandCursor(int zoom = 1);
 // A toolbar button's picture ("new", "anim_on", ...); its silver ground is transparent.
 QPixmap loadToolbarPicture(const QString& name);
 
