@@ -22,7 +22,7 @@ QLabel* labelAt(const QString& text, int x, int y, QWidget* parent) {
 }  // namespace
 
 TAboutBox::TAboutBox(const DisplayValues& values, QWidget* parent) : QDialog(parent) {
-    setUpDialogForm(*this, QString::fromUtf8("むくる３ のﾊﾞｰｼﾞｮﾝ情報"), 393, 178);
+    setUpDialogForm(*this, tr("むくる３ のﾊﾞｰｼﾞｮﾝ情報"), 393, 178);
     const QFont font = this->font();
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
@@ -46,7 +46,7 @@ TAboutBox::TAboutBox(const DisplayValues& values, QWidget* parent) : QDialog(par
     ProductName->setPalette(black);
     ProductName->setGeometry(100, 8, 169, 18);
 
-    Label1 = labelAt(QString::fromUtf8(" むくる ３"), 100, 36, this);
+    Label1 = labelAt(tr(" むくる ３"), 100, 36, this);
     QFont bold = font;
     bold.setBold(true);
     Label1->setFont(bold);
@@ -59,7 +59,7 @@ TAboutBox::TAboutBox(const DisplayValues& values, QWidget* parent) : QDialog(par
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(20, 84, 365, 2);
 
-    Label2 = labelAt(QString::fromUtf8("ﾕｰｻﾞｰ名  :"), 28, 100, this);
+    Label2 = labelAt(tr("ﾕｰｻﾞｰ名  :"), 28, 100, this);
     UserNameLabel = labelAt(values.RegisteredOwner, 104, 100, this);
     UserIdLabel = labelAt(values.ProductId, 104, 120, this);
 

@@ -11,6 +11,8 @@
 namespace mukur3 {
 
 class TAboutBox : public QDialog {
+    Q_OBJECT
+
   public:
     // Shows `values` as they are; nothing is read again. Only OKButton (or Enter) and the close box
     // close it: it has no cancel button, so Esc does nothing.

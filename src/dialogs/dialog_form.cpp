@@ -1,6 +1,7 @@
 #include "dialogs/dialog_form.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -33,8 +34,8 @@ void centreOnScreen(QDialog& dialog) {
 bool confirmed(QWidget& parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, parent.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                     &parent);
-    box.button(QMessageBox::Yes)->setText(QString::fromUtf8("はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QString::fromUtf8("いいえ(&N)"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("mukur3", "はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("mukur3", "いいえ(&N)"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

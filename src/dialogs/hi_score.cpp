@@ -59,11 +59,11 @@ THiScore::THiScore(HighScores& scores, std::function<void()> onChanged, QWidget*
     ClearBtn->setFocusPolicy(Qt::NoFocus);
     ClearBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ClearBtn->setIcon(glyph("hiscore_clear"));
-    ClearBtn->setText(QString::fromUtf8("ｸﾘｱ"));
-    ClearBtn->setToolTip(QString::fromUtf8("ﾊｲｽｺｱを初期化します"));
+    ClearBtn->setText(tr("ｸﾘｱ"));
+    ClearBtn->setToolTip(tr("ﾊｲｽｺｱを初期化します"));
     connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
 
-    BitBtn1 = new QPushButton(glyph("hiscore_close"), QString::fromUtf8("閉じる(&C)"), this);
+    BitBtn1 = new QPushButton(glyph("hiscore_close"), tr("閉じる(&C)"), this);
     BitBtn1->setGeometry(152, 248, 109, 25);
     BitBtn1->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(kCancel); });
@@ -79,9 +79,8 @@ THiScore::THiScore(HighScores& scores, std::function<void()> onChanged, QWidget*
 }
 
 void THiScore::fillScoreLabels() {
-    const std::string separator = QLocale::system().groupSeparator().toStdString();
     for (std::size_t i = 0; i < 10; ++i) {
-        Labels[i]->setText(QString::fromStdString(formatScore(scores_.hiScore[i], separator)));
+        Labels[i]->setText(scoreText(scores_.hiScore[i]));
         QString rank = QStringLiteral("%1.").arg(i + 1, 2);
         if (scores_.hiDate[i] != 0.0) rank += QStringLiteral("  ") + highScoreDateText(scores_.hiDate[i]);
         QLabel* label = Labels[i + 10];
@@ -92,7 +91,7 @@ void THiScore::fillScoreLabels() {
 }
 
 void THiScore::ClearBtnClick() {
-    if (!confirmed(*this, QString::fromUtf8("ﾊｲｽｺｱをすべて消去します。よろしいですか？"))) return;
+    if (!confirmed(*this, tr("ﾊｲｽｺｱをすべて消去します。よろしいですか？"))) return;
     scores_ = HighScores{};
     fillScoreLabels();
     if (onChanged_) onChanged_();

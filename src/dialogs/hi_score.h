@@ -15,6 +15,8 @@
 namespace mukur3 {
 
 class THiScore : public QDialog {
+    Q_OBJECT
+
   public:
     // The dialog shows `scores` and wipes them in place; `onChanged` runs right after a wipe so the
     // caller can save the table at once. Any key closes the dialog with 2 (Cancel), as does BitBtn1.

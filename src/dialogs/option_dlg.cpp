@@ -27,8 +27,8 @@ QImage pictureOrNothing(int number) {
 }
 
 // Its title sits on the frame line, so the frame's inside starts where the positions expect it.
-QGroupBox* groupBox(const char* title, QWidget* parent) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+QGroupBox* groupBox(const QString& title, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
     box->setStyleSheet(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; }");
@@ -139,7 +139,7 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
       session_(session),
       accessCode_(std::move(accessCode)),
       workingColour_(settings.BkColor) {
-    setUpDialogForm(*this, QString::fromUtf8("遊び方の設定"), 428, 319);
+    setUpDialogForm(*this, tr("遊び方の設定"), 428, 319);
 
     for (std::size_t i = 0; i < yamaPictures_.size(); ++i)
         yamaPictures_[i] = pictureOrNothing(kStockStyleBitmap + static_cast<int>(i));
@@ -150,33 +150,32 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
         widget->setGeometry(left, top, width, height);
         return widget;
     };
-    auto text = [](const char* s) { return QString::fromUtf8(s); };
 
     // Created in tab order: OK, Cancel, then the pages.
-    OKBtn = place(new QPushButton(text("OK"), this), 271, 292, 75, 25);
+    OKBtn = place(new QPushButton(tr("OK"), this), 271, 292, 75, 25);
     OKBtn->setDefault(true);
-    CancelBtn = place(new QPushButton(text("ｷｬﾝｾﾙ"), this), 351, 292, 75, 25);
+    CancelBtn = place(new QPushButton(tr("ｷｬﾝｾﾙ"), this), 351, 292, 75, 25);
     PageControl1 = place(new QTabWidget(this), 4, 4, 421, 277);
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
     TabSheet4 = new QWidget;
-    PageControl1->addTab(TabSheet1, text("その他"));
-    PageControl1->addTab(TabSheet2, text("ｶｰﾄﾞ"));
-    PageControl1->addTab(TabSheet3, text("背景"));
-    PageControl1->addTab(TabSheet4, text("ｹﾞｰﾑ"));
+    PageControl1->addTab(TabSheet1, tr("その他"));
+    PageControl1->addTab(TabSheet2, tr("ｶｰﾄﾞ"));
+    PageControl1->addTab(TabSheet3, tr("背景"));
+    PageControl1->addTab(TabSheet4, tr("ｹﾞｰﾑ"));
 
     // その他: animation, sound and the stock-pile pictures.
-    IsAnimBtn = place(new QCheckBox(text("ｱﾆﾒｰｼｮﾝ"), TabSheet1), 204, 16, 97, 17);
-    IsSoundBtn = place(new QCheckBox(text("効果音"), TabSheet1), 316, 16, 81, 17);
+    IsAnimBtn = place(new QCheckBox(tr("ｱﾆﾒｰｼｮﾝ"), TabSheet1), 204, 16, 97, 17);
+    IsSoundBtn = place(new QCheckBox(tr("効果音"), TabSheet1), 316, 16, 81, 17);
     // The speed counts while the animation is on.
-    AnimSpeedLabel = place(new QLabel(text("アニメーション速度"), TabSheet1), 8, 16, 110, 17);
+    AnimSpeedLabel = place(new QLabel(tr("アニメーション速度"), TabSheet1), 8, 16, 110, 17);
     AnimSpeedBox = place(new QComboBox(TabSheet1), 120, 13, 76, 22);
-    AnimSpeedBox->addItems({text("標準"), text("速く"), text("なし")});
+    AnimSpeedBox->addItems({tr("標準"), tr("速く"), tr("なし")});
     AnimSpeedLabel->setBuddy(AnimSpeedBox);
     for (QWidget* speed : {static_cast<QWidget*>(AnimSpeedLabel), static_cast<QWidget*>(AnimSpeedBox)})
         connect(IsAnimBtn, &QCheckBox::toggled, speed, &QWidget::setEnabled);
-    GroupBox3 = place(groupBox("山札表現法", TabSheet1), 4, 44, 401, 197);
+    GroupBox3 = place(groupBox(tr("山札表現法"), TabSheet1), 4, 44, 401, 197);
     // The frame first, so the pictures and buttons lie above it.
     RedShape = new QWidget(GroupBox3);
     RedShape->setAutoFillBackground(true);
@@ -197,10 +196,11 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
                                     &RadioButton4, &RadioButton5, &RadioButton6};
     // Named by their look: the pile's thickness as a band beside it, a single card, and cards
     // stepped a pixel each toward a corner.
-    const char* yamaCaptions[6] = {"横に厚み",     "1枚だけ",      "左上へずらす",
-                                   "右上へずらす", "左下へずらす", "右下へずらす"};
+    const char* yamaCaptions[6] = {QT_TR_NOOP("横に厚み"),     QT_TR_NOOP("1枚だけ"),
+                                   QT_TR_NOOP("左上へずらす"), QT_TR_NOOP("右上へずらす"),
+                                   QT_TR_NOOP("左下へずらす"), QT_TR_NOOP("右下へずらす")};
     for (int i = 0; i < 6; ++i) {
-        auto* button = new QRadioButton(text(yamaCaptions[i]), GroupBox3);
+        auto* button = new QRadioButton(tr(yamaCaptions[i]), GroupBox3);
         button->setGeometry(buttonAt[i]);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on) YamaBtnClic();
@@ -209,20 +209,25 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     }
 
     // ｶｰﾄﾞ: popups, one or three from the stock, the pairing rule.
-    GroupBox2 = place(groupBox("ｶｰﾄﾞの種類の表示", TabSheet2), 20, 17, 129, 128);
-    NoHintBtn = place(new QRadioButton(text("なし"), GroupBox2), 16, 28, 105, 17);
-    TukiHintBtn = place(new QRadioButton(text("月のみ"), GroupBox2), 16, 62, 105, 17);
-    AllHintBtn = place(new QRadioButton(text("詳しく"), GroupBox2), 16, 96, 105, 17);
-    GroupBox1 = place(groupBox("ｶｰﾄﾞのめくり方", TabSheet2), 184, 17, 133, 96);
-    Deal1Btn = place(new QRadioButton(text("1枚ずつ"), GroupBox1), 20, 28, 105, 17);
-    Deal3Btn = place(new QRadioButton(text("3枚ずつ"), GroupBox1), 20, 60, 105, 17);
-    GroupBox6 = place(groupBox("そろえ方 (Game2; Game3)", TabSheet2), 184, 136, 189, 97);
+    GroupBox2 = place(groupBox(tr("ｶｰﾄﾞの種類の表示"), TabSheet2), 20, 17, 129, 128);
+    NoHintBtn = place(new QRadioButton(tr("なし"), GroupBox2), 16, 28, 105, 17);
+    TukiHintBtn = place(new QRadioButton(tr("月のみ"), GroupBox2), 16, 62, 105, 17);
+    AllHintBtn = place(new QRadioButton(tr("詳しく"), GroupBox2), 16, 96, 105, 17);
+    GroupBox1 = place(groupBox(tr("ｶｰﾄﾞのめくり方"), TabSheet2), 184, 17, 133, 96);
+    Deal1Btn = place(new QRadioButton(tr("1枚ずつ"), GroupBox1), 20, 28, 105, 17);
+    Deal3Btn = place(new QRadioButton(tr("3枚ずつ"), GroupBox1), 20, 60, 105, 17);
+    GroupBox6 = place(groupBox(tr("そろえ方 (Game2; Game3)"), TabSheet2), 184, 136, 189, 97);
     // Under the card names, where the page has room.
-    AutoResumeBtn = place(new QCheckBox(text("前回のゲームを続ける"), TabSheet2), 20, 160, 160, 17);
-    AutoResumeBtn->setToolTip(text("終了したときのゲームを、次に始めたとき聞かずに続けます"));
-    Set13 = place(new QRadioButton(text("足して１３"), GroupBox6), 24, 32, 113, 17);
-    Set13->setToolTip(text("（例）  1月+12月"));
-    SetSame = place(new QRadioButton(text("同じ月"), GroupBox6), 24, 64, 113, 17);
+    AutoResumeBtn = place(new QCheckBox(tr("前回のゲームを続ける"), TabSheet2), 20, 160, 160, 17);
+    AutoResumeBtn->setToolTip(tr("終了したときのゲームを、次に始めたとき聞かずに続けます"));
+    // Each language by its own name; the first follows the system.
+    LanguageLabel = place(new QLabel(tr("言語(&L)"), TabSheet2), 20, 196, 156, 17);
+    LanguageBox = place(new QComboBox(TabSheet2), 20, 214, 156, 22);
+    LanguageBox->addItems({tr("システムに合わせる"), QString::fromUtf8("日本語"), QStringLiteral("English")});
+    LanguageLabel->setBuddy(LanguageBox);
+    Set13 = place(new QRadioButton(tr("足して１３"), GroupBox6), 24, 32, 113, 17);
+    Set13->setToolTip(tr("（例）  1月+12月"));
+    SetSame = place(new QRadioButton(tr("同じ月"), GroupBox6), 24, 64, 113, 17);
 
     // 背景: the table colour, or none.
     Sample = place(new PaintArea(TabSheet3, 0), 32, 28, 180, 180);
@@ -230,33 +235,34 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     ColorGrid1 = place(new ColourGrid(TabSheet3), 248, 28, 148, 136);
     ColorGrid1->onChange = [this] { ColorGrid1Change(); };
     ColDlgBtn = place(new QToolButton(TabSheet3), 252, 180, 141, 29);
-    ColDlgBtn->setText(text("他の色"));
+    ColDlgBtn->setText(tr("他の色"));
     ColDlgBtn->setIcon(paletteIcon());
     ColDlgBtn->setIconSize(QSize(22, 16));
     ColDlgBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ColDlgBtn->setAutoRaise(true);
     // The rounded display face is rarely installed: a heavy gothic stands in.
     QFont roundFace = fontOf("ＤＦまるもじ体W9", 16, true);
-    roundFace.setFamilies({roundFace.family(), text("ＭＳ Ｐゴシック")});
+    roundFace.setFamilies({roundFace.family(), QString::fromUtf8("ＭＳ Ｐゴシック")});
     ColDlgBtn->setFont(roundFace);
     QPalette black = ColDlgBtn->palette();
     black.setColor(QPalette::ButtonText, Qt::black);
     ColDlgBtn->setPalette(black);
     connect(ColDlgBtn, &QToolButton::clicked, this, &TOptionDlg::ColDlgBtnClick);
-    CheckNoBack = place(new QCheckBox(text("なし"), TabSheet3), 272, 224, 97, 17);
+    CheckNoBack = place(new QCheckBox(tr("なし"), TabSheet3), 272, 224, 97, 17);
 
     // ｹﾞｰﾑ: level, game kind and the developer's entry.
-    GroupBox4 = place(groupBox("難易度", TabSheet4), 16, 16, 121, 201);
-    const char* levelCaptions[7] = {"A  やさし", "B   ↓", "C   ↓", "D   ↓", "E   ↓", "F   ↓", "G  むず"};
+    GroupBox4 = place(groupBox(tr("難易度"), TabSheet4), 16, 16, 121, 201);
+    const char* levelCaptions[7] = {QT_TR_NOOP("A  やさし"), "B   ↓", "C   ↓", "D   ↓", "E   ↓", "F   ↓",
+                                    QT_TR_NOOP("G  むず")};
     QRadioButton** levels[7] = {&LevelBtn1, &LevelBtn2, &LevelBtn3, &LevelBtn4,
                                 &LevelBtn5, &LevelBtn6, &LevelBtn7};
     for (int i = 0; i < 7; ++i)
-        *levels[i] = place(new QRadioButton(text(levelCaptions[i]), GroupBox4), 28, 16 + 26 * i, 88, 17);
-    Label1 = new QLabel(text("場札の数が違う"), TabSheet4);
+        *levels[i] = place(new QRadioButton(tr(levelCaptions[i]), GroupBox4), 28, 16 + 26 * i, 88, 17);
+    Label1 = new QLabel(tr("場札の数が違う"), TabSheet4);
     Label1->move(40, 228);
     Label1->adjustSize();
     Label1->setEnabled(false);
-    GroupBox5 = place(groupBox("種類", TabSheet4), 152, 12, 245, 150);
+    GroupBox5 = place(groupBox(tr("種類"), TabSheet4), 152, 12, 245, 150);
     const QFont kindFont = fontOf("Arial", 15, true);
     GameKindBtn1 = place(new QRadioButton("Game1", GroupBox5), 4, 24, 80, 17);
     GameKindBtn2 = place(new QRadioButton("Game2", GroupBox5), 84, 24, 80, 17);
@@ -275,12 +281,12 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     GameSample = place(new PaintArea(GroupBox5, 0), 40, 44, 160, 100);
     GameSample->onPaint = [this](QPainter& p) { GameSamplePaint(p); };
     // Below the kinds, one above the other; the developer's entry stays where it always was.
-    WinnableOnly = place(new QCheckBox(text("クリアできる配りだけ"), TabSheet4), 156, 164, 241, 17);
-    WinnableOnly->setToolTip(text("解けると確かめられた配りだけを配ります（伏せ札を知った上で）"));
-    PracticeBtn = place(new QCheckBox(text("練習モード"), TabSheet4), 156, 181, 241, 17);
-    PracticeBtn->setToolTip(text("何手でも戻せてやり直せます。得点はハイスコアに入りません"));
-    NoDiscardAskBtn = place(new QCheckBox(text("破棄を確認しない"), TabSheet4), 156, 198, 241, 17);
-    NoDiscardAskBtn->setToolTip(text("遊んでいるゲームを、聞かずに配り直します"));
+    WinnableOnly = place(new QCheckBox(tr("クリアできる配りだけ"), TabSheet4), 156, 164, 241, 17);
+    WinnableOnly->setToolTip(tr("解けると確かめられた配りだけを配ります（伏せ札を知った上で）"));
+    PracticeBtn = place(new QCheckBox(tr("練習モード"), TabSheet4), 156, 181, 241, 17);
+    PracticeBtn->setToolTip(tr("何手でも戻せてやり直せます。得点はハイスコアに入りません"));
+    NoDiscardAskBtn = place(new QCheckBox(tr("破棄を確認しない"), TabSheet4), 156, 198, 241, 17);
+    NoDiscardAskBtn->setToolTip(tr("遊んでいるゲームを、聞かずに配り直します"));
     Password = place(new QLineEdit(TabSheet4), 188, 216, 181, 20);
     Password->setEchoMode(QLineEdit::Password);
     Password->setFont(fontOf("ＭＳ 明朝", 16, true));
@@ -332,6 +338,7 @@ void TOptionDlg::FormCreate() {
     CheckNoBack->setChecked(settings_.bNoBack);
     WinnableOnly->setChecked(settings_.bWinnable);
     AutoResumeBtn->setChecked(settings_.bAutoResume);
+    LanguageBox->setCurrentIndex(std::min<int>(settings_.Language, 2));
     PracticeBtn->setChecked(settings_.bPractice);
     NoDiscardAskBtn->setChecked(settings_.bNoDiscardAsk);
     workingColour_ = settings_.BkColor;
@@ -367,6 +374,7 @@ void TOptionDlg::OKBtnClick() {
     settings_.bNoBack = CheckNoBack->isChecked();
     settings_.bWinnable = WinnableOnly->isChecked();
     settings_.bAutoResume = AutoResumeBtn->isChecked();
+    settings_.Language = static_cast<std::uint8_t>(LanguageBox->currentIndex());
     settings_.bPractice = PracticeBtn->isChecked();
     settings_.bNoDiscardAsk = NoDiscardAskBtn->isChecked();
     session_.developerLock = Password->text() != accessCode_;

@@ -97,6 +97,8 @@ class TOptionDlg : public QDialog {
     QCheckBox* IsAnimBtn;
     QCheckBox* IsSoundBtn;
     QCheckBox* AutoResumeBtn;  // the game left at the last exit goes on without a question
+    QLabel* LanguageLabel;
+    QComboBox* LanguageBox;  // follows the system, Japanese, English
     QLabel* AnimSpeedLabel;
     QComboBox* AnimSpeedBox;  // 標準, 速く, なし: the settings' 0, 1, 2
     QGroupBox* GroupBox3;

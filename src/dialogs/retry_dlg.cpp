@@ -11,7 +11,7 @@
 namespace mukur3 {
 
 TRetryDlg::TRetryDlg(QWidget* parent) : QDialog(parent) {
-    setUpDialogForm(*this, QString::fromUtf8("クリア"), 305, 111);
+    setUpDialogForm(*this, tr("クリア"), 305, 111);
     const QFont font = this->font();
 
     Bevel1 = new QFrame(this);
@@ -26,7 +26,7 @@ TRetryDlg::TRetryDlg(QWidget* parent) : QDialog(parent) {
         // Without its picture the question still stands.
     }
 
-    Label1 = new QLabel(QString::fromUtf8("もう一度？"), this);
+    Label1 = new QLabel(tr("もう一度？"), this);
     QFont question = font;
     question.setPixelSize(16);
     question.setBold(true);
@@ -34,14 +34,12 @@ TRetryDlg::TRetryDlg(QWidget* parent) : QDialog(parent) {
     Label1->move(124, 36);
     Label1->adjustSize();
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton),
-                              QString::fromUtf8("はい(&Y)"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton), tr("はい(&Y)"), this);
     BitBtn1->setGeometry(72, 84, 77, 23);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(kYes); });
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton),
-                              QString::fromUtf8("いいえ(&N)"), this);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), tr("いいえ(&N)"), this);
     BitBtn2->setGeometry(160, 84, 77, 23);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(kNo); });
     BitBtn1->setFocus();

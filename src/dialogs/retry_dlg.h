@@ -9,6 +9,8 @@
 namespace mukur3 {
 
 class TRetryDlg : public QDialog {
+    Q_OBJECT
+
   public:
     static constexpr int kYes = 6;
     static constexpr int kNo = 7;

@@ -9,14 +9,11 @@
 
 #include "dialogs/dialog_form.h"
 #include "engine/score.h"
+#include "shell/locale_text.h"
 
 namespace mukur3 {
 
 namespace {
-
-QString text(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 QString kindName(GameKind kind) {
     return QStringLiteral("Game%1").arg(static_cast<int>(kind) + 1);
@@ -68,25 +65,27 @@ void ResultsChart::paintEvent(QPaintEvent*) {
 TStatisticsDlg::TStatisticsDlg(Statistics& statistics, std::function<void(std::optional<GameKind>)> onReset,
                                QWidget* parent)
     : QDialog(parent), statistics_(statistics), onReset_(std::move(onReset)) {
-    setUpDialogForm(*this, text("統計"), 640, 420);
+    setUpDialogForm(*this, tr("統計"), 640, 420);
 
-    auto* kindLabel = new QLabel(text("ゲームの種類(&K):"), this);
+    auto* kindLabel = new QLabel(tr("ゲームの種類(&K):"), this);
     kindLabel->setGeometry(8, 10, 110, 20);
     KindCombo = new QComboBox(this);
     KindCombo->setGeometry(120, 8, 120, 24);
-    KindCombo->addItem(text("すべて"));
+    KindCombo->addItem(tr("すべて"));
     for (const GameKind kind : {GameKind::Game1, GameKind::Game2, GameKind::Game3})
         KindCombo->addItem(kindName(kind));
     kindLabel->setBuddy(KindCombo);
 
     Table = new QTableWidget(this);
     Table->setGeometry(8, 40, 624, 230);
-    const char* headings[] = {"ゲーム", "レベル", "めくり",   "プレイ",   "勝ち",
-                              "勝率",   "連勝中", "最長連勝", "最高得点", "最速クリア"};
+    const char* headings[] = {QT_TR_NOOP("ゲーム"),    QT_TR_NOOP("レベル"),   QT_TR_NOOP("めくり"),
+                              QT_TR_NOOP("プレイ"),    QT_TR_NOOP("勝ち"),     QT_TR_NOOP("勝率"),
+                              QT_TR_NOOP("連勝中"),    QT_TR_NOOP("最長連勝"), QT_TR_NOOP("最高得点"),
+                              QT_TR_NOOP("最速クリア")};
     Table->setColumnCount(static_cast<int>(std::size(headings)));
     QStringList labels;
     for (const char* heading : headings)
-        labels << text(heading);
+        labels << tr(heading);
     Table->setHorizontalHeaderLabels(labels);
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,16 +96,16 @@ TStatisticsDlg::TStatisticsDlg(Statistics& statistics, std::function<void(std::o
     // A best score of many digits takes what it needs from the others.
     Table->horizontalHeader()->setSectionResizeMode(8, QHeaderView::ResizeToContents);
 
-    auto* chartLabel = new QLabel(text("最近の結果（最大 20 ゲーム、古い順。上が勝ち、下が負け）"), this);
+    auto* chartLabel = new QLabel(tr("最近の結果（最大 20 ゲーム、古い順。上が勝ち、下が負け）"), this);
     chartLabel->setGeometry(8, 276, 624, 18);
     Chart = new ResultsChart(this);
     Chart->setGeometry(8, 296, 624, 84);
 
-    ResetBtn = new QPushButton(text("リセット(&R)"), this);
+    ResetBtn = new QPushButton(tr("リセット(&R)"), this);
     ResetBtn->setGeometry(8, 388, 100, 25);
     ResetBtn->setAutoDefault(false);
     connect(ResetBtn, &QPushButton::clicked, this, [this] { ResetBtnClick(); });
-    CloseBtn = new QPushButton(text("閉じる(&C)"), this);
+    CloseBtn = new QPushButton(tr("閉じる(&C)"), this);
     CloseBtn->setGeometry(532, 388, 100, 25);
     CloseBtn->setDefault(true);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -130,7 +129,6 @@ std::optional<GameKind> TStatisticsDlg::shownKind() const {
 
 void TStatisticsDlg::fillTable() {
     const std::optional<GameKind> kind = shownKind();
-    const std::string separator = QLocale::system().groupSeparator().toStdString();
     Table->setRowCount(0);
     for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
         const StatisticsRecord& r = statistics_[i];
@@ -144,13 +142,13 @@ void TStatisticsDlg::fillTable() {
         QTableWidgetItem* items[] = {
             first,
             cell(QString(QChar(u'A' + key.level)), Qt::AlignCenter),
-            cell(key.drawsThree ? text("3枚") : text("1枚"), Qt::AlignCenter),
+            cell(key.drawsThree ? tr("3枚") : tr("1枚"), Qt::AlignCenter),
             cell(QString::number(r.played)),
             cell(QString::number(r.won)),
             cell(QStringLiteral("%1%").arg(r.winPercent(), 0, 'f', 1)),
             cell(QString::number(r.currentStreak)),
             cell(QString::number(r.longestStreak)),
-            cell(r.won > 0 ? QString::fromStdString(formatScore(r.bestScore, separator)) : none),
+            cell(r.won > 0 ? scoreText(r.bestScore) : none),
             cell(r.fastest ? durationText(*r.fastest) : none),
         };
         for (int column = 0; column < static_cast<int>(std::size(items)); ++column)
@@ -173,8 +171,8 @@ void TStatisticsDlg::showChartOfRow(int row) {
 
 void TStatisticsDlg::ResetBtnClick() {
     const std::optional<GameKind> kind = shownKind();
-    const QString which = kind ? text("%1 の統計").arg(kindName(*kind)) : text("すべての統計");
-    if (!confirmed(*this, text("%1を消去します。元に戻せません。よろしいですか？").arg(which))) return;
+    const QString which = kind ? tr("%1 の統計").arg(kindName(*kind)) : tr("すべての統計");
+    if (!confirmed(*this, tr("%1を消去します。元に戻せません。よろしいですか？").arg(which))) return;
     for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
         if (!kind || StatisticsKey::at(i).kind == *kind) statistics_[i] = StatisticsRecord{};
     }

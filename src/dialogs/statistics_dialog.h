@@ -30,6 +30,8 @@ class ResultsChart : public QWidget {
 };
 
 class TStatisticsDlg : public QDialog {
+    Q_OBJECT
+
   public:
     // The dialog shows `statistics` and empties records of it in place on a reset; `onReset` runs
     // right after with the kind reset (none for every kind) so the caller can save at once.

@@ -37,7 +37,8 @@ std::string exactText(double value) {
 
 // Thrown with the player's reason; caught once in decodeSavedGame.
 struct Bad {
-    std::string why;
+    std::string key;
+    const char* why;
 };
 
 class Reader {
@@ -50,7 +51,7 @@ class Reader {
     }
     const std::string& need(const std::string& key) const {
         if (const std::string* value = find(key)) return *value;
-        throw Bad{key + " がありません"};
+        throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 がありません")};
     }
     // A decimal number without sign, blanks or anything after it, within low..high.
     template <typename T>
@@ -62,8 +63,9 @@ class Reader {
         std::uint64_t value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-            throw Bad{key + " が数ではありません"};
-        if (value < low || value > high) throw Bad{key + " が範囲外です"};
+            throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 が数ではありません")};
+        if (value < low || value > high)
+            throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 が範囲外です")};
         return static_cast<T>(value);
     }
 
@@ -85,10 +87,10 @@ void readPiles(const std::string& key, const std::string& text, const Kind& kind
     std::size_t pile = 0;
     for (std::size_t at = 0; at <= text.size(); ++pile) {
         const std::size_t end = std::min(text.find('/', at), text.size());
-        if (pile >= cards.size()) throw Bad{key + " の山の数が違います"};
+        if (pile >= cards.size()) throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 の山の数が違います")};
         const std::string_view cardsText = std::string_view(text).substr(at, end - at);
         if (cardsText.size() % 2 != 0 || cardsText.size() / 2 > kPileCapacity)
-            throw Bad{key + " の札の並びが読めません"};
+            throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 の札の並びが読めません")};
         const int p = static_cast<int>(pile);
         const PileRole role = kind.role(p);
         // A foundation builds one month each, a place of the pyramid holds one card.
@@ -96,25 +98,27 @@ void readPiles(const std::string& key, const std::string& text, const Kind& kind
                                  : role == PileRole::Foundation ? kMonths
                                  : role == PileRole::Pyramid    ? 1
                                                                 : kPileCapacity;
-        if (cardsText.size() / 2 > most) throw Bad{key + " の札の数がこのゲームの山と合いません"};
+        if (cardsText.size() / 2 > most)
+            throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 の札の数がこのゲームの山と合いません")};
         for (std::size_t i = 0; i < cardsText.size(); i += 2) {
             unsigned byte = 0;
             const auto [last, ec] = std::from_chars(cardsText.data() + i, cardsText.data() + i + 2, byte, 16);
             if (ec != std::errc() || last != cardsText.data() + i + 2 || !isCardByte(byte))
-                throw Bad{key + " に札でない値があります"};
+                throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 に札でない値があります")};
             const Card c = static_cast<Card>(byte);
             // Only the table's piles hold cards face down.
             if (!isFaceUp(c) && role != PileRole::Column && role != PileRole::Pyramid)
-                throw Bad{key + " に裏向きの札があってはならない山があります"};
+                throw Bad{
+                    key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 に裏向きの札があってはならない山があります")};
             const auto index = static_cast<std::size_t>(cardIndex(c));
-            if (seen[index]) throw Bad{key + " に同じ札が二枚あります"};
+            if (seen[index]) throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 に同じ札が二枚あります")};
             seen[index] = true;
             cards[pile][static_cast<std::size_t>(counts[pile]++)] = c;
         }
         at = end + 1;
     }
-    if (pile != cards.size()) throw Bad{key + " の山の数が違います"};
-    if (!seen.all()) throw Bad{key + " に足りない札があります"};
+    if (pile != cards.size()) throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 の山の数が違います")};
+    if (!seen.all()) throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 に足りない札があります")};
 }
 
 }  // namespace
@@ -145,8 +149,9 @@ SavedGameReading decodeSavedGame(const SavedGameText& text) {
             game.deal = Reader::number<std::uint32_t>("Deal", *deal, 0, UINT32_MAX);
         game.score = in.number<std::int32_t>("Score", 0, INT32_MAX);
         const auto elapsed = parseFloat(in.need("Elapsed"));
-        if (!elapsed) throw Bad{"Elapsed が数ではありません"};
-        if (!(*elapsed >= 0.0 && *elapsed < 1.0)) throw Bad{"Elapsed が範囲外です"};
+        if (!elapsed) throw Bad{"Elapsed", MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 が数ではありません")};
+        if (!(*elapsed >= 0.0 && *elapsed < 1.0))
+            throw Bad{"Elapsed", MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 が範囲外です")};
         game.elapsed = *elapsed;
 
         Settings rules;
@@ -154,19 +159,28 @@ SavedGameReading decodeSavedGame(const SavedGameText& text) {
         const Kind& kind = kindOf(rules);
         readPiles("Piles", in.need("Piles"), kind, game.pileCards, game.pileCount);
         game.fanCount = in.number<std::int32_t>("Fan", 0, 3);
-        if (game.fanCount > game.pileCount[kWaste]) throw Bad{"Fan が捨て札の数を超えています"};
+        if (game.fanCount > game.pileCount[kWaste])
+            throw Bad{"Fan", MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 が捨て札の数を超えています")};
         Board board;
         board.pileCards = game.pileCards;
         board.pileCount = game.pileCount;
-        if (kind.isCleared(board)) throw Bad{"Piles のゲームは終わっています"};
+        if (kind.isCleared(board))
+            throw Bad{"Piles", MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 のゲームは終わっています")};
         if (const std::string* undo = in.find("UndoPiles")) {
             readPiles("UndoPiles", *undo, kind, game.undoPileCards, game.undoPileCount);
             game.undoAvailable = true;
         }
     } catch (const Bad& bad) {
-        return {std::nullopt, bad.why};
+        SavedGameReading failed{std::nullopt, bad.why, bad.key};
+        return failed;
     }
-    return {game, {}};
+    return {game, {}, {}};
+}
+
+std::string SavedGameReading::problem() const {
+    std::string text = problemText;
+    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, problemKey);
+    return text;
 }
 
 }  // namespace mukur3

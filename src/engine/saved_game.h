@@ -38,9 +38,16 @@ using SavedGameText = std::map<std::string, std::string>;
 // after another, separated by '/'.
 SavedGameText encodeSavedGame(const SavedGame& game);
 
+// Marks a text for the translation of the window's side; the plain code keeps it as written.
+#define MUKUR3_TRANSLATE_NOOP(context, text) text
+
 struct SavedGameReading {
     std::optional<SavedGame> game;  // only a game that can be played on
-    std::string problem;            // why not, for the player
+    // Why not, for the player: a text in which "%1" stands for the value's name ("%1 が範囲外です"),
+    // and the name.
+    std::string problemText;
+    std::string problemKey;
+    std::string problem() const;  // the two in one
 };
 
 // A game only when every value reads and lies in its range and the piles hold the 48 cards once

@@ -13,12 +13,12 @@ double elapsedDays(double startTime, double currentTime) {
     return elapsed < -0.5 ? elapsed + 1.0 : elapsed;
 }
 
-std::string formatScore(std::int32_t score, std::string_view groupSeparator) {
+std::string formatScore(std::int32_t score, std::string_view groupSeparator, std::string_view unit) {
     std::string digits = score == 0 ? std::string() : std::to_string(score);
     const std::size_t firstDigit = digits.starts_with('-') ? 1 : 0;
     for (std::size_t i = digits.size(); i > firstDigit + 3; i -= 3)
         digits.insert(i - 3, groupSeparator);
-    return digits + "点";
+    return digits.append(unit);
 }
 
 double scoreMultiplier(const Board& board, const Settings& settings) {

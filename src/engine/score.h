@@ -14,8 +14,9 @@ namespace mukur3 {
 // counting up instead of jumping back by a day.
 double elapsedDays(double startTime, double currentTime);
 
-// "#,###点": digits grouped by three, and no digit at all for 0.
-std::string formatScore(std::int32_t score, std::string_view groupSeparator = ",");
+// "#,###点": digits grouped by three, and no digit at all for 0, then the unit.
+std::string formatScore(std::int32_t score, std::string_view groupSeparator = ",",
+                        std::string_view unit = "点");
 
 // The multiplier that scores an event now: high early in a game and at higher levels, tripled when
 // drawing three.

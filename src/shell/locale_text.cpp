@@ -1,9 +1,13 @@
 #include "shell/locale_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/score.h"
+#include "shell/language.h"
 
 namespace mukur3 {
 
@@ -59,6 +63,13 @@ QString highScoreDateText(double count) {
     double whole = 0;
     if (std::modf(count, &whole) != 0.0) text += u' ' + longTimeText(when.time());
     return text;
+}
+
+QString scoreText(std::int32_t score) {
+    const QString unit = QCoreApplication::translate("mukur3", "点", "after a score's digits");
+    const std::string separator = QLocale::system().groupSeparator().toStdString();
+    if (score == 0 && englishShown()) return "0" + unit;
+    return QString::fromStdString(formatScore(score, separator, unit.toStdString()));
 }
 
 }  // namespace mukur3

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <cstdint>
 
 namespace mukur3 {
 
@@ -24,5 +25,8 @@ QString longTimeText(QTime time);
 // The system locale's short date, one blank and the long time; the time is left out when the
 // fraction of the day count is exactly 0. Empty outside the years 1 to 9999.
 QString highScoreDateText(double dayCount);
+// A score in the system's digit grouping and the language shown: "1,234点", "1,234 pts"; 0 has no
+// digit in Japanese ("点") and its digit in English ("0 pts").
+QString scoreText(std::int32_t score);
 
 }  // namespace mukur3

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "dialogs/logo.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
 
@@ -24,6 +25,7 @@ void onTerminate(int) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    mukur3::applyLanguage(0);  // the system's, until the settings are read
     // Ties the window to its menu entry, which Wayland desktops go by.
     QGuiApplication::setDesktopFileName("org.mukur3.Mukur3");
     // One game per settings file: a second start brings the first forward and ends.

@@ -33,6 +33,7 @@
 #include "engine/progress.h"
 #include "engine/score.h"
 #include "formats/card_names.h"
+#include "shell/language.h"
 #include "shell/locale_text.h"
 
 namespace mukur3 {
@@ -44,7 +45,7 @@ namespace {
 void tellSaveFailure(QWidget* window, InputPump& pump, const std::optional<QString>& notice) {
     if (!notice) return;
     const InputPump::Suspension suspension(pump);
-    QMessageBox::warning(window, QString::fromUtf8(kWindowTitle), *notice);
+    QMessageBox::warning(window, windowTitleText(), *notice);
 }
 
 // The table as laid out in the smallest window: fitted to the window, at least this much shows.
@@ -96,18 +97,19 @@ TMainForm::TMainForm() {
 
     WindowBounds window;
     const QStringList problems = store_.LoadSettings(settings_, engine_.highScores, window);
+    applyLanguage(settings_.Language);
     displayValues_ = readDisplayValues();
     if (!problems.isEmpty()) {
         // One box for all, the game starting with the defaults in their places. A long list would
         // not fit the screen: the rest is under the box's details.
         constexpr qsizetype kShown = 10;
         QMessageBox box(
-            QMessageBox::Warning, QString::fromUtf8(kWindowTitle),
-            QString::fromUtf8("設定ファイル %1 に次の問題がありました。その値には既定値を使います。\n\n%2")
+            QMessageBox::Warning, windowTitleText(),
+            tr("設定ファイル %1 に次の問題がありました。その値には既定値を使います。\n\n%2")
                 .arg(store_.fileName(), problems.first(std::min(kShown, problems.size())).join('\n')),
             QMessageBox::Ok, this);
         if (problems.size() > kShown) {
-            box.setText(box.text() + QString::fromUtf8("\n…ほか %1 件").arg(problems.size() - kShown));
+            box.setText(box.text() + tr("\n…ほか %1 件").arg(problems.size() - kShown));
             box.setDetailedText(problems.join('\n'));
         }
         box.exec();
@@ -187,13 +189,19 @@ void TMainForm::FormCreate() {
 
 void TMainForm::buildMenu() {
     auto item = [this](QMenu* menu, const char* caption, QKeySequence shortcut, auto&& action) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        QAction* a = menu->addAction(QString());
+        translated([a, caption] { a->setText(tr(caption)); });
         a->setShortcut(shortcut);
         connect(a, &QAction::triggered, this, action);
         return a;
     };
-    QMenu* MenuGame = menuBar()->addMenu(QString::fromUtf8("ゲーム(&G)"));
-    QMenu* KG1 = MenuGame->addMenu(QString::fromUtf8("ｹﾞｰﾑの種類(&G)"));
+    auto menu = [this](auto* parent, const char* title) {
+        QMenu* m = parent->addMenu(QString());
+        translated([m, title] { m->setTitle(tr(title)); });
+        return m;
+    };
+    QMenu* MenuGame = menu(menuBar(), QT_TR_NOOP("ゲーム(&G)"));
+    QMenu* KG1 = menu(MenuGame, QT_TR_NOOP("ｹﾞｰﾑの種類(&G)"));
     auto* kinds = new QActionGroup(this);
     for (int kind = 0; kind < 3; ++kind) {
         QAction* a = item(KG1,
@@ -211,36 +219,36 @@ void TMainForm::buildMenu() {
         MenuUndo->setEnabled(engine_.canUndo());
         MenuRedo->setEnabled(engine_.canRedo());
         // The current deal's number, to write down and play again.
-        MenuRestart->setText(QString::fromUtf8("このゲームをやり直す (No.%1)(&R)").arg(engine_.dealNumber));
+        MenuRestart->setText(tr("このゲームをやり直す (No.%1)(&R)").arg(engine_.dealNumber));
         MenuRestart->setEnabled(dealt_);
         MenuHint->setEnabled(engine_.board.totalCards() == kDeckSize);
     });
     MenuGame->addSeparator();
-    item(MenuGame, "カードを配る(&D)", Qt::Key_F2, [this] { MenuDealClick(); });
-    MenuUndo = item(MenuGame, "元に戻す(&U)", Qt::Key_F5, [this] { MenuUndoClick(); });
+    item(MenuGame, QT_TR_NOOP("カードを配る(&D)"), Qt::Key_F2, [this] { MenuDealClick(); });
+    MenuUndo = item(MenuGame, QT_TR_NOOP("元に戻す(&U)"), Qt::Key_F5, [this] { MenuUndoClick(); });
     MenuUndo->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Z)});
     // Practice games only.
-    MenuRedo = item(MenuGame, "やり直し(&E)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+    MenuRedo = item(MenuGame, QT_TR_NOOP("やり直し(&E)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                     [this] { MenuRedoClick(); });
     MenuRedo->setEnabled(false);
-    MenuHint = item(MenuGame, "ヒント(&H)", Qt::Key_H, [this] { MenuHintClick(); });
-    MenuRestart = item(MenuGame, "このゲームをやり直す(&R)", {}, [this] { MenuRestartClick(); });
-    item(MenuGame, "ゲーム番号を指定(&N)...", {}, [this] { MenuDealNumberClick(); });
+    MenuHint = item(MenuGame, QT_TR_NOOP("ヒント(&H)"), Qt::Key_H, [this] { MenuHintClick(); });
+    MenuRestart = item(MenuGame, QT_TR_NOOP("このゲームをやり直す(&R)"), {}, [this] { MenuRestartClick(); });
+    item(MenuGame, QT_TR_NOOP("ゲーム番号を指定(&N)..."), {}, [this] { MenuDealNumberClick(); });
     MenuGame->addSeparator();
-    item(MenuGame, "ﾊｲｽｺｱ", Qt::Key_F4, [this] { MenuScoreClick(); });
-    item(MenuGame, "統計(&S)...", {}, [this] { MenuStatisticsClick(); });
+    item(MenuGame, QT_TR_NOOP("ﾊｲｽｺｱ"), Qt::Key_F4, [this] { MenuScoreClick(); });
+    item(MenuGame, QT_TR_NOOP("統計(&S)..."), {}, [this] { MenuStatisticsClick(); });
     MenuGame->addSeparator();
-    MenuExit = item(MenuGame, "むくる３の終了(&X)", Qt::Key_F12, [this] { close(); });
-    QMenu* KO1 = menuBar()->addMenu(QString::fromUtf8("オプション(&O)"));
-    item(KO1, "遊び方の設定(&S)...", Qt::Key_F3, [this] { MenuOptionClick(); });
-    QMenu* MenuView = menuBar()->addMenu(QString::fromUtf8("表示(&V)"));
-    QAction* MenuTBar = item(MenuView, "ﾂｰﾙﾊﾞｰ(&T)", QKeySequence("Ctrl+T"), [this] {
+    MenuExit = item(MenuGame, QT_TR_NOOP("むくる３の終了(&X)"), Qt::Key_F12, [this] { close(); });
+    QMenu* KO1 = menu(menuBar(), QT_TR_NOOP("オプション(&O)"));
+    item(KO1, QT_TR_NOOP("遊び方の設定(&S)..."), Qt::Key_F3, [this] { MenuOptionClick(); });
+    QMenu* MenuView = menu(menuBar(), QT_TR_NOOP("表示(&V)"));
+    QAction* MenuTBar = item(MenuView, QT_TR_NOOP("ﾂｰﾙﾊﾞｰ(&T)"), QKeySequence("Ctrl+T"), [this] {
         settings_.bToolPanel = !settings_.bToolPanel;
         ToolBar->setVisible(settings_.bToolPanel);
         FormResize();
         tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
-    QAction* MenuSBar = item(MenuView, "ｽﾃｰﾀｽﾊﾞｰ(&S)", QKeySequence("Ctrl+S"), [this] {
+    QAction* MenuSBar = item(MenuView, QT_TR_NOOP("ｽﾃｰﾀｽﾊﾞｰ(&S)"), QKeySequence("Ctrl+S"), [this] {
         settings_.bStatusBar = !settings_.bStatusBar;
         statusBar()->setVisible(settings_.bStatusBar);
         FormResize();
@@ -254,12 +262,11 @@ void TMainForm::buildMenu() {
     });
     // How large the table is drawn: fitted to the window, or at a fixed scale that the window's size
     // limits follow. A scale whose smallest window is larger than the screen cannot be chosen.
-    QMenu* MenuScale = MenuView->addMenu(QString::fromUtf8("表示倍率(&Z)"));
+    QMenu* MenuScale = menu(MenuView, QT_TR_NOOP("表示倍率(&Z)"));
     auto* scales = new QActionGroup(this);
     for (int percent : kScales) {
-        const QString caption =
-            percent == 0 ? QString::fromUtf8("ウィンドウに合わせる(&F)") : QString("%1%").arg(percent);
-        QAction* a = MenuScale->addAction(caption);
+        QAction* a = MenuScale->addAction(QString("%1%").arg(percent));
+        if (percent == 0) translated([a] { a->setText(tr("ウィンドウに合わせる(&F)")); });
         connect(a, &QAction::triggered, this, [this, percent] { setTableScale(percent); });
         a->setCheckable(true);
         a->setData(percent);
@@ -277,7 +284,7 @@ void TMainForm::buildMenu() {
                               scaled(kFitTable, percent / 100.0));
         }
     });
-    QAction* MenuFullScreen = item(MenuView, "全画面表示(&U)", Qt::Key_F11, [this] {
+    QAction* MenuFullScreen = item(MenuView, QT_TR_NOOP("全画面表示(&U)"), Qt::Key_F11, [this] {
         toggleFullScreen();
         // The key refreshes the table too, as it always has.
         run([&] { engine_.FormKeyDown(Key::F11, false); });
@@ -287,9 +294,9 @@ void TMainForm::buildMenu() {
             [this, MenuFullScreen] { MenuFullScreen->setChecked(isFullScreen()); });
     MenuView->addSeparator();
     // Three speeds for the animation, which count while it is on.
-    QMenu* MenuSpeed = MenuView->addMenu(QString::fromUtf8("アニメーション速度"));
+    QMenu* MenuSpeed = menu(MenuView, QT_TR_NOOP("アニメーション速度"));
     auto* speeds = new QActionGroup(this);
-    const char* speedCaptions[3] = {"標準", "速く", "なし"};
+    const char* speedCaptions[3] = {QT_TR_NOOP("標準"), QT_TR_NOOP("速く"), QT_TR_NOOP("なし")};
     for (int speed = 0; speed < 3; ++speed) {
         QAction* a = item(MenuSpeed, speedCaptions[speed], {}, [this, speed] {
             settings_.AnimeSpeed = static_cast<std::uint8_t>(speed);
@@ -304,9 +311,9 @@ void TMainForm::buildMenu() {
         for (QAction* a : speeds->actions())
             a->setChecked(a->data().toInt() == static_cast<int>(animationSpeed(settings_)));
     });
-    QMenu* MenuHelp = menuBar()->addMenu(QString::fromUtf8("ヘルプ(&H)"));
-    item(MenuHelp, "目次(&H)", Qt::Key_F1, [this] { MenuIndexClick(); });
-    item(MenuHelp, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", QKeySequence("Ctrl+F1"), [this] { MenuAboutClick(); });
+    QMenu* MenuHelp = menu(menuBar(), QT_TR_NOOP("ヘルプ(&H)"));
+    item(MenuHelp, QT_TR_NOOP("目次(&H)"), Qt::Key_F1, [this] { MenuIndexClick(); });
+    item(MenuHelp, QT_TR_NOOP("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), QKeySequence("Ctrl+F1"), [this] { MenuAboutClick(); });
 }
 
 void TMainForm::buildToolBar() {
@@ -319,16 +326,18 @@ void TMainForm::buildToolBar() {
         b->setCheckable(toggle);
         b->setFocusPolicy(Qt::NoFocus);  // keys belong to the table, never to a button
         if (hint) {
-            b->setToolTip(QString::fromUtf8(hint));
-            b->setStatusTip(QString::fromUtf8(hint));  // the hint shows in the first status panel
+            translated([b, hint] {
+                b->setToolTip(tr(hint));
+                b->setStatusTip(tr(hint));  // the hint shows in the first status panel
+            });
         }
         return b;
     };
-    connect(button("New", 2, "カードを配る(&D)", false), &QToolButton::clicked, this,
+    connect(button("New", 2, QT_TR_NOOP("カードを配る(&D)"), false), &QToolButton::clicked, this,
             [this] { MenuDealClick(); });
-    UndoBtn = button("Undo", 66, "元に戻す(&U)", false);
+    UndoBtn = button("Undo", 66, QT_TR_NOOP("元に戻す(&U)"), false);
     connect(UndoBtn, &QToolButton::clicked, this, [this] { MenuUndoClick(); });
-    connect(button("Option", 130, "遊び方の設定(&S)...", false), &QToolButton::clicked, this,
+    connect(button("Option", 130, QT_TR_NOOP("遊び方の設定(&S)..."), false), &QToolButton::clicked, this,
             [this] { MenuOptionClick(); });
     AnimBtn = button("Anim", 194, nullptr, true);
     connect(AnimBtn, &QToolButton::clicked, this, [this] {
@@ -336,7 +345,7 @@ void TMainForm::buildToolBar() {
         AnimBtn->setChecked(settings_.bAnime);
         tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
-    Deal3Btn = button("Deal3", 258, "三枚ずつめくる", true);
+    Deal3Btn = button("Deal3", 258, QT_TR_NOOP("三枚ずつめくる"), true);
     connect(Deal3Btn, &QToolButton::clicked, this, [this] {
         run([&] { engine_.toggleDrawThree(); });
         Deal3Btn->setChecked(settings_.drawsThree());
@@ -348,10 +357,10 @@ void TMainForm::buildToolBar() {
         SoundBtn->setChecked(settings_.bWave);
         tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
     });
-    ClearBtn = button("Clear", 398, "<<< クリア  >>>", false);
+    ClearBtn = button("Clear", 398, QT_TR_NOOP("<<< クリア  >>>"), false);
     ClearBtn->hide();  // developer mode only
     connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
-    BtnClose = button("Close", 0, "むくる３の終了(&X)", false);
+    BtnClose = button("Close", 0, QT_TR_NOOP("むくる３の終了(&X)"), false);
     connect(BtnClose, &QToolButton::clicked, MenuExit, &QAction::trigger);
     UndoBtn->setEnabled(false);
     // The toggles show their state in their pictures as well as pressed.
@@ -364,9 +373,9 @@ void TMainForm::buildToolBar() {
 }
 
 void TMainForm::buildStatusBar() {
-    const char* captions[3] = {"*", "得点", "時間"};
+    const QString captions[3] = {"*", tr("得点"), tr("時間")};
     for (int i = 0; i < 3; ++i) {
-        statusPanels_[i] = new QLabel(QString::fromUtf8(captions[i]), this);
+        statusPanels_[i] = new QLabel(captions[i], this);
         if (i == 0) {
             statusBar()->addWidget(statusPanels_[i], 1);
         } else {
@@ -492,7 +501,7 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::UpdateCaption() {
-    setWindowTitle(QString::fromUtf8(kWindowTitle) +
+    setWindowTitle(windowTitleText() +
                    QString(" Game%1 - Level:%2").arg(settings_.GAME + 1).arg(settings_.Level + 1));
 }
 
@@ -538,14 +547,14 @@ void TMainForm::noticeNoMovesLeft() {
     }
     if (stuckNoticed_) return;  // once for a stuck position, not after every turn of the stock
     stuckNoticed_ = true;
-    const QString notice = QString::fromUtf8("これ以上進める手がありません");
+    const QString notice = tr("これ以上進める手がありません");
     statusBar()->clearMessage();
     statusPanels_[0]->setText(notice);
     QMessageBox box(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
-    QPushButton* undo = box.addButton(QString::fromUtf8("元に戻す(&U)"), QMessageBox::AcceptRole);
+    QPushButton* undo = box.addButton(tr("元に戻す(&U)"), QMessageBox::AcceptRole);
     undo->setEnabled(engine_.canUndo());
-    QPushButton* deal = box.addButton(QString::fromUtf8("カードを配る(&D)"), QMessageBox::AcceptRole);
-    box.addButton(QString::fromUtf8("閉じる"), QMessageBox::RejectRole);
+    QPushButton* deal = box.addButton(tr("カードを配る(&D)"), QMessageBox::AcceptRole);
+    box.addButton(tr("閉じる"), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == undo) {
         MenuUndoClick();
@@ -557,24 +566,21 @@ void TMainForm::noticeNoMovesLeft() {
 void TMainForm::MenuHintClick() {
     if (pump_->active() || engine_.board.totalCards() != kDeckSize || engine_.kind().isCleared(engine_.board))
         return;
-    const QString proven = QString::fromUtf8("ヒント: ここからクリアできます（伏せ札を知った上で）");
+    const QString proven = tr("ヒント: ここからクリアできます（伏せ札を知った上で）");
     if (const auto next = knownLine_.nextFrom(engine_.board, settings_)) return showHint(*next, proven);
     clearHint();
-    statusPanels_[0]->setText(QString::fromUtf8("ヒントを探しています…"));
+    statusPanels_[0]->setText(tr("ヒントを探しています…"));
     SolveLimits limits;
     limits.maxTime = std::chrono::seconds(2);
     const Board position = engine_.board;
     hints_.request(position, settings_, limits, [this, position, proven](const Hint& hint) {
         if (hint.verdict == Verdict::Winnable) knownLine_ = KnownLine(position, settings_, hint.line);
         if (hint.verdict == Verdict::Unwinnable) {
-            statusPanels_[0]->setText(
-                QString::fromUtf8("ここからはもうクリアできません（伏せ札を知った上で）"));
+            statusPanels_[0]->setText(tr("ここからはもうクリアできません（伏せ札を知った上で）"));
         } else if (!hint.move) {
-            statusPanels_[0]->setText(QString::fromUtf8("これ以上進める手がありません"));
+            statusPanels_[0]->setText(tr("これ以上進める手がありません"));
         } else {
-            showHint(*hint.move, hint.guessed
-                                     ? QString::fromUtf8("ヒント（推測）: クリアできるかは分かりません")
-                                     : proven);
+            showHint(*hint.move, hint.guessed ? tr("ヒント（推測）: クリアできるかは分かりません") : proven);
         }
     });
 }
@@ -617,7 +623,7 @@ void TMainForm::clearHint() {
 std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
     if (!settings_.bWinnable) return fromClock;
     // The search runs beside the window, which goes on painting; the deal starts once it is chosen.
-    statusPanels_[0]->setText(QString::fromUtf8("クリアできる配りを探しています…"));
+    statusPanels_[0]->setText(tr("クリアできる配りを探しています…"));
     std::atomic<bool> stop = false;
     std::atomic<bool> done = false;
     DealChoice choice;
@@ -636,9 +642,8 @@ std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
     }
     search.join();
     statusPanels_[0]->setText(
-        choice.proven ? QString::fromUtf8("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
-                      : QString::fromUtf8("クリアできると確かめられた配りが見つかりませんでした (No.%1)")
-                            .arg(choice.deal));
+        choice.proven ? tr("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
+                      : tr("クリアできると確かめられた配りが見つかりませんでした (No.%1)").arg(choice.deal));
     return choice.deal;
 }
 
@@ -650,13 +655,12 @@ void TMainForm::MenuRestartClick() {
 void TMainForm::MenuDealNumberClick() {
     if (pump_->active()) return;
     bool ok = false;
-    const QString text = QInputDialog::getText(this, windowTitle(), QString::fromUtf8("ゲーム番号:"),
-                                               QLineEdit::Normal, QString::number(engine_.dealNumber), &ok);
+    const QString text = QInputDialog::getText(this, windowTitle(), tr("ゲーム番号:"), QLineEdit::Normal,
+                                               QString::number(engine_.dealNumber), &ok);
     if (!ok) return;
     const std::uint32_t number = text.trimmed().toUInt(&ok);
     if (!ok) {
-        QMessageBox::warning(this, windowTitle(),
-                             QString::fromUtf8("ゲーム番号は 0 から 4294967295 までの数です"));
+        QMessageBox::warning(this, windowTitle(), tr("ゲーム番号は 0 から 4294967295 までの数です"));
         return;
     }
     if (!confirmDiscard()) return;
@@ -679,12 +683,12 @@ void TMainForm::MenuRedoClick() {
 bool TMainForm::confirmDiscard() {
     if (pump_->active()) return false;  // the deal would not be made now anyway
     if (settings_.bNoDiscardAsk || !engine_.inProgress()) return true;
-    QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromUtf8("このゲームを破棄しますか？"),
+    QMessageBox box(QMessageBox::Question, windowTitle(), tr("このゲームを破棄しますか？"),
                     QMessageBox::NoButton, this);
-    QPushButton* yes = box.addButton(QString::fromUtf8("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QString::fromUtf8("いいえ(&N)"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(tr("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(tr("いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(no);  // a game is not lost to a stray Enter
-    auto* dontAsk = new QCheckBox(QString::fromUtf8("今後は確認しない"), &box);
+    auto* dontAsk = new QCheckBox(tr("今後は確認しない"), &box);
     box.setCheckBox(dontAsk);
     box.exec();
     if (dontAsk->isChecked()) {
@@ -701,15 +705,16 @@ void TMainForm::offerSavedGame() {
     bool resume = false;
     if (!read.game) {
         QMessageBox::warning(this, windowTitle(),
-                             QString::fromUtf8("前回のゲームは記録が壊れているため、続けられません。\n\n%1")
-                                 .arg(QString::fromStdString(read.problem)));
+                             tr("前回のゲームは記録が壊れているため、続けられません。\n\n%1")
+                                 .arg(QCoreApplication::translate("SavedGame", read.problemText.c_str())
+                                          .arg(QString::fromStdString(read.problemKey))));
     } else if (settings_.bAutoResume) {
         resume = true;
     } else {
-        QMessageBox box(QMessageBox::Question, windowTitle(), QString::fromUtf8("前回のゲームを続けますか？"),
+        QMessageBox box(QMessageBox::Question, windowTitle(), tr("前回のゲームを続けますか？"),
                         QMessageBox::NoButton, this);
-        QPushButton* yes = box.addButton(QString::fromUtf8("はい(&Y)"), QMessageBox::YesRole);
-        box.addButton(QString::fromUtf8("いいえ(&N)"), QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(tr("はい(&Y)"), QMessageBox::YesRole);
+        box.addButton(tr("いいえ(&N)"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         askingResume_ = true;
         box.exec();
@@ -773,6 +778,7 @@ void TMainForm::MenuOptionClick() {
         dealAgain = false;
     }
     tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+    applyLanguage(settings_.Language);
     // The toggles show what the dialog chose.
     AnimBtn->setChecked(settings_.bAnime);
     Deal3Btn->setChecked(settings_.drawsThree());
@@ -808,11 +814,12 @@ void TMainForm::MenuIndexClick() {
     if (!help_) {
         help_ = new QTextBrowser(this);
         help_->setWindowFlag(Qt::Window);
-        help_->setWindowTitle(QString::fromUtf8("むくる ３ ヘルプ"));
+        help_->setWindowTitle(tr("むくる ３ ヘルプ"));
         help_->setGeometry(x() + 40, y() + 40, 640, 560);
-        help_->setSource(QUrl("qrc:/help/help.html"));
     }
-    help_->home();  // the contents
+    // The contents, in the language shown.
+    help_->setSource(QUrl(englishShown() ? "qrc:/help/help.html#english" : "qrc:/help/help.html"));
+    if (englishShown()) help_->scrollToAnchor("english");  // the same page does not scroll by itself
     help_->show();
     help_->raise();
 }
@@ -826,6 +833,27 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
         return run([&] { engine_.playMove(move); });
     }
     run([&] { engine_.FormKeyDown(*key, shift); });
+}
+
+void TMainForm::translated(std::function<void()> setText) {
+    setText();
+    retranslations_.push_back(std::move(setText));
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    for (const auto& setText : retranslations_)
+        setText();
+    UpdateCaption();
+    // The score's and the clock's panels carry their captions until a game shows its own.
+    if (scoreShown_) {
+        engine_.showScore();
+    } else {
+        statusPanels_[1]->setText(tr("得点"));
+        statusPanels_[2]->setText(tr("時間"));
+    }
+    if (help_) help_->setWindowTitle(tr("むくる ３ ヘルプ"));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -979,9 +1007,9 @@ void TMainForm::beep(int) {
 }
 
 void TMainForm::showScore(std::int32_t score) {
-    const QString text =
-        QString::fromStdString(formatScore(score, QLocale::system().groupSeparator().toStdString()));
-    statusPanels_[1]->setText(engine_.practice ? QString::fromUtf8("練習 ") + text : text);
+    scoreShown_ = true;
+    const QString text = scoreText(score);
+    statusPanels_[1]->setText(engine_.practice ? tr("練習 ") + text : text);
     statusPanels_[1]->repaint();
 }
 

@@ -9,7 +9,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "dialogs/finales.h"
 #include "dialogs/option_dlg.h"
@@ -26,6 +28,8 @@
 namespace mukur3 {
 
 class TMainForm : public QMainWindow, public Host {
+    Q_OBJECT
+
   public:
     TMainForm();
     ~TMainForm() override;
@@ -78,6 +82,7 @@ class TMainForm : public QMainWindow, public Host {
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     Settings settings_;
@@ -93,6 +98,10 @@ class TMainForm : public QMainWindow, public Host {
     QTimer Timer1;
     QCursor handCursor_;
     int handZoom_ = 1;
+    bool scoreShown_ = false;
+    // Sets a text of the window in the language shown, now and whenever the language changes.
+    void translated(std::function<void()> setText);
+    std::vector<std::function<void()>> retranslations_;
     bool formReady_ = false;
     bool resizedInLoop_ = false;
     QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen

@@ -1,6 +1,7 @@
 #include "shell/resources.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
@@ -10,6 +11,10 @@
 #include "formats/resource_error.h"
 
 namespace mukur3 {
+
+QString windowTitleText() {
+    return QCoreApplication::translate("mukur3", "むくる ３");  // string 20000
+}
 
 namespace {
 

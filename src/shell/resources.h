@@ -13,8 +13,10 @@
 
 namespace mukur3 {
 
-inline constexpr char kWindowTitle[] = "むくる ３";  // string 20000
-inline constexpr char kSettingsKey[] = "Mukur3";     // string 20001
+inline constexpr char kSettingsKey[] = "Mukur3";  // string 20001
+
+// The program's name, as the captions of its windows begin ("むくる ３"), in the language shown.
+QString windowTitleText();
 
 using CardFaces = std::array<QImage, 48>;  // month × 4 + card within the month
 

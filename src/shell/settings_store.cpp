@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,17 +101,19 @@ QString excerpt(const QString& text) {
 QString problemLine(const StoredValue& value, Reading reading, const StoredText& stored) {
     QString heading;
     if (stored.wrongType) {
-        heading = QString::fromUtf8("'%1' のﾃﾞｰﾀ型が不正です").arg(keyOf(value));
+        heading = QCoreApplication::translate("mukur3", "'%1' のﾃﾞｰﾀ型が不正です").arg(keyOf(value));
     } else if (reading == Reading::OutOfRange) {
-        heading = QString::fromUtf8("'%1' は %2～%3 の範囲外です")
+        heading = QCoreApplication::translate("mukur3", "'%1' は %2～%3 の範囲外です")
                       .arg(excerpt(*stored.text), QString::fromStdString(floatText(value.range.low)),
                            QString::fromStdString(floatText(value.range.high)));
     } else if (value.format == TextFormat::Float) {
-        heading = QString::fromUtf8("'%1' は浮動小数点ではありません").arg(excerpt(*stored.text));
+        heading = QCoreApplication::translate("mukur3", "'%1' は浮動小数点ではありません")
+                      .arg(excerpt(*stored.text));
     } else {
-        heading = QString::fromUtf8("'%1' は整数ではありません").arg(excerpt(*stored.text));
+        heading =
+            QCoreApplication::translate("mukur3", "'%1' は整数ではありません").arg(excerpt(*stored.text));
     }
-    return QString::fromUtf8("%1: %2（既定値 %3）")
+    return QCoreApplication::translate("mukur3", "%1: %2（既定値 %3）")
         .arg(keyOf(value), heading, QString::fromStdString(value.defaultText()));
 }
 
@@ -120,19 +123,22 @@ QString problemLine(const StoredValue& value, Reading reading, const StoredText&
 std::optional<QString> whyNotWritable(const QString& path) {
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
-    if (!QDir().mkpath(folder)) return QString::fromUtf8("フォルダー %1 を作れません").arg(folder);
+    if (!QDir().mkpath(folder))
+        return QCoreApplication::translate("mukur3", "フォルダー %1 を作れません").arg(folder);
     if (file.exists()) {
         QFile old(path);
         if (!old.open(QIODevice::ReadWrite))
-            return QString::fromUtf8("ファイルに書き込めません（%1）").arg(old.errorString());
+            return QCoreApplication::translate("mukur3", "ファイルに書き込めません（%1）")
+                .arg(old.errorString());
     }
     QTemporaryFile probe(path + ".XXXXXX");
     if (!probe.open()) {
-        return QString::fromUtf8("フォルダー %1 に書き込めません（%2）").arg(folder, probe.errorString());
+        return QCoreApplication::translate("mukur3", "フォルダー %1 に書き込めません（%2）")
+            .arg(folder, probe.errorString());
     }
     const QByteArray room(std::max<qint64>(file.size(), 0) + 4096, ' ');
     if (probe.write(room) != room.size() || !probe.flush()) {
-        return QString::fromUtf8("書き込めません（%1）").arg(probe.errorString());
+        return QCoreApplication::translate("mukur3", "書き込めません（%1）").arg(probe.errorString());
     }
     return std::nullopt;
 }
@@ -167,12 +173,14 @@ QStringList SettingsStore::LoadSettings(Settings& settings, HighScores& scores, 
         case QSettings::AccessError: {
             QFile file(fileName_);
             file.open(QIODevice::ReadOnly);
-            problems.prepend(QString::fromUtf8("設定ファイルを読めません（%1）。すべて既定値で始めます")
+            problems.prepend(QCoreApplication::translate(
+                                 "mukur3", "設定ファイルを読めません（%1）。すべて既定値で始めます")
                                  .arg(file.errorString()));
             break;
         }
         case QSettings::FormatError:
-            problems.prepend(QString::fromUtf8("設定ファイルに読めない行があります。読めた値だけを使います"));
+            problems.prepend(QCoreApplication::translate(
+                "mukur3", "設定ファイルに読めない行があります。読めた値だけを使います"));
             break;
     }
     sortHighScores(state.scores);
@@ -240,7 +248,8 @@ std::optional<QString> SettingsStore::save(const char* what, StoredState& state,
     }
     store->sync();
     if (store->status() != QSettings::NoError)
-        return failed(whyNotWritable(fileName_).value_or(QString::fromUtf8("書き込みに失敗しました")));
+        return failed(whyNotWritable(fileName_).value_or(
+            QCoreApplication::translate("mukur3", "書き込みに失敗しました")));
     unsaved_.reset();
     unsavedResets_.reset();
     unsavedResults_.clear();
@@ -250,35 +259,38 @@ std::optional<QString> SettingsStore::save(const char* what, StoredState& state,
 std::optional<QString> SettingsStore::tell(const char* what, const QString& why) {
     if (toldReasons_.contains(why)) return std::nullopt;
     toldReasons_.insert(why);
-    return QString::fromUtf8(
-               "%1を保存できませんでした。\n\nファイル: %2\n理由: %3\n\n"
-               "値はこのまま覚えておき、次に保存するときにもう一度書き込みます。")
-        .arg(QString::fromUtf8(what), fileName_, why);
+    return QCoreApplication::translate("mukur3",
+                                       "%1を保存できませんでした。\n\nファイル: %2\n理由: %3\n\n"
+                                       "値はこのまま覚えておき、次に保存するときにもう一度書き込みます。")
+        .arg(QCoreApplication::translate("mukur3", what), fileName_, why);
 }
 
 std::optional<QString> SettingsStore::SaveSettings(const Settings& settings, HighScores& scores,
                                                    const WindowBounds& window) {
     StoredState state{settings, window, scores};
-    const auto notice = save("設定とハイスコア", state, Homes().set(), Merge::Yes);
+    const auto notice =
+        save(QT_TRANSLATE_NOOP("mukur3", "設定とハイスコア"), state, Homes().set(), Merge::Yes);
     scores = state.scores;
     return notice;
 }
 
 std::optional<QString> SettingsStore::saveOptions(const Settings& settings) {
     StoredState state{settings, {}, {}};
-    return save("設定", state, Homes().set(bit(StoredIn::Settings)), Merge::No);
+    return save(QT_TRANSLATE_NOOP("mukur3", "設定"), state, Homes().set(bit(StoredIn::Settings)), Merge::No);
 }
 
 std::optional<QString> SettingsStore::saveHighScores(HighScores& scores) {
     StoredState state{{}, {}, scores};
-    const auto notice = save("ハイスコア", state, Homes().set(bit(StoredIn::HighScores)), Merge::Yes);
+    const auto notice = save(QT_TRANSLATE_NOOP("mukur3", "ハイスコア"), state,
+                             Homes().set(bit(StoredIn::HighScores)), Merge::Yes);
     scores = state.scores;
     return notice;
 }
 
 std::optional<QString> SettingsStore::replaceHighScores(const HighScores& scores) {
     StoredState state{{}, {}, scores};
-    return save("ハイスコア", state, Homes().set(bit(StoredIn::HighScores)), Merge::No);
+    return save(QT_TRANSLATE_NOOP("mukur3", "ハイスコア"), state, Homes().set(bit(StoredIn::HighScores)),
+                Merge::No);
 }
 
 Statistics SettingsStore::loadStatistics() {
@@ -295,7 +307,7 @@ Statistics SettingsStore::loadStatistics() {
 std::optional<QString> SettingsStore::saveGameResult(const GameResult& result) {
     unsavedResults_.push_back(result);
     StoredState state;
-    return save("統計", state, Homes(), Merge::No);
+    return save(QT_TRANSLATE_NOOP("mukur3", "統計"), state, Homes(), Merge::No);
 }
 
 std::optional<QString> SettingsStore::resetStatistics(std::optional<GameKind> kind) {
@@ -305,7 +317,7 @@ std::optional<QString> SettingsStore::resetStatistics(std::optional<GameKind> ki
     }
     std::erase_if(unsavedResults_, [&](const GameResult& result) { return reset(result.key); });
     StoredState state;
-    return save("統計", state, Homes(), Merge::No);
+    return save(QT_TRANSLATE_NOOP("mukur3", "統計"), state, Homes(), Merge::No);
 }
 
 namespace {
@@ -315,7 +327,8 @@ const QString kResumeGroup = QStringLiteral("Resume");
 }  // namespace
 
 std::optional<QString> SettingsStore::saveGame(const SavedGameText& game) {
-    if (const auto why = whyNotWritable(fileName_)) return tell("続きのゲーム", *why);
+    if (const auto why = whyNotWritable(fileName_))
+        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"), *why);
     const auto store = openStore();
     store->remove(kResumeGroup);  // no value of an older game stays behind
     store->beginGroup(kResumeGroup);
@@ -324,8 +337,9 @@ std::optional<QString> SettingsStore::saveGame(const SavedGameText& game) {
     store->endGroup();
     store->sync();
     if (store->status() != QSettings::NoError)
-        return tell("続きのゲーム",
-                    whyNotWritable(fileName_).value_or(QString::fromUtf8("書き込みに失敗しました")));
+        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"),
+                    whyNotWritable(fileName_).value_or(
+                        QCoreApplication::translate("mukur3", "書き込みに失敗しました")));
     return std::nullopt;
 }
 
@@ -346,8 +360,9 @@ std::optional<QString> SettingsStore::removeSavedGame() {
     store->remove(kResumeGroup);
     store->sync();
     if (store->status() != QSettings::NoError)
-        return tell("続きのゲーム",
-                    whyNotWritable(fileName_).value_or(QString::fromUtf8("書き込みに失敗しました")));
+        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"),
+                    whyNotWritable(fileName_).value_or(
+                        QCoreApplication::translate("mukur3", "書き込みに失敗しました")));
     return std::nullopt;
 }
 

@@ -45,8 +45,9 @@ SingleInstance::Start SingleInstance::start() {
         const auto asked = askRunningGame();
         if (asked == Start::Raised) return Start::Raised;
         if (asked == Start::NoAnswer || patience.hasExpired()) {
-            QMessageBox::warning(nullptr, QString::fromUtf8(kWindowTitle),
-                                 QString::fromUtf8("むくる ３ はもう動いていますが、応答がありません。"));
+            QMessageBox::warning(
+                nullptr, windowTitleText(),
+                QCoreApplication::translate("mukur3", "むくる ３ はもう動いていますが、応答がありません。"));
             return Start::NoAnswer;
         }
         QThread::msleep(50);

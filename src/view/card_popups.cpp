@@ -1,5 +1,6 @@
 #include "view/card_popups.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringDecoder>
 
@@ -14,6 +15,58 @@ QString fromShiftJis(const std::string& bytes) {
     return decoder.isValid()
                ? decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))
                : QString::fromLatin1(bytes.c_str());
+}
+
+// The card-name table's texts as the translation knows them. A card's name is looked up under its
+// place, month and card ("1-2"), since one name stands for several cards ("赤短冊").
+struct TableText {
+    const char* source;
+    const char* comment;
+};
+constexpr const char* kMonthTexts[12] = {
+    QT_TRANSLATE_NOOP("CardNames", "１月"), QT_TRANSLATE_NOOP("CardNames", "２月"),
+    QT_TRANSLATE_NOOP("CardNames", "３月"), QT_TRANSLATE_NOOP("CardNames", "４月"),
+    QT_TRANSLATE_NOOP("CardNames", "５月"), QT_TRANSLATE_NOOP("CardNames", "６月"),
+    QT_TRANSLATE_NOOP("CardNames", "７月"), QT_TRANSLATE_NOOP("CardNames", "８月"),
+    QT_TRANSLATE_NOOP("CardNames", "９月"), QT_TRANSLATE_NOOP("CardNames", "10月"),
+    QT_TRANSLATE_NOOP("CardNames", "11月"), QT_TRANSLATE_NOOP("CardNames", "12月")};
+constexpr const char* kFlowerTexts[12] = {
+    QT_TRANSLATE_NOOP("CardNames", "【まつ】"),       QT_TRANSLATE_NOOP("CardNames", "【うめ】"),
+    QT_TRANSLATE_NOOP("CardNames", "【さくら】"),     QT_TRANSLATE_NOOP("CardNames", "【ふじ】"),
+    QT_TRANSLATE_NOOP("CardNames", "【かきつばた】"), QT_TRANSLATE_NOOP("CardNames", "【ぼたん】"),
+    QT_TRANSLATE_NOOP("CardNames", "【はぎ】"),       QT_TRANSLATE_NOOP("CardNames", "【すすき】"),
+    QT_TRANSLATE_NOOP("CardNames", "【きく】"),       QT_TRANSLATE_NOOP("CardNames", "【もみじ】"),
+    QT_TRANSLATE_NOOP("CardNames", "【やなぎ】"),     QT_TRANSLATE_NOOP("CardNames", "【きり】")};
+constexpr TableText kCardTexts[12][4] = {
+    {QT_TRANSLATE_NOOP3("CardNames", "鶴", "1-1"), QT_TRANSLATE_NOOP3("CardNames", "赤短冊", "1-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "1-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "1-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "鶯", "2-1"), QT_TRANSLATE_NOOP3("CardNames", "赤短冊", "2-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "2-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "2-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "花見", "3-1"), QT_TRANSLATE_NOOP3("CardNames", "赤短冊", "3-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "3-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "3-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "不如帰", "4-1"), QT_TRANSLATE_NOOP3("CardNames", "赤短冊", "4-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "4-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "4-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "八橋", "5-1"), QT_TRANSLATE_NOOP3("CardNames", "赤短冊", "5-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "5-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "5-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "蝶", "6-1"), QT_TRANSLATE_NOOP3("CardNames", "青短冊", "6-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "6-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "6-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "猪", "7-1"), QT_TRANSLATE_NOOP3("CardNames", "赤短冊", "7-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "7-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "7-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "満月", "8-1"), QT_TRANSLATE_NOOP3("CardNames", "雁", "8-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "8-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "8-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "杯", "9-1"), QT_TRANSLATE_NOOP3("CardNames", "青短冊", "9-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "9-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "9-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "鹿", "10-1"), QT_TRANSLATE_NOOP3("CardNames", "青短冊", "10-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "10-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "10-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "小野道風", "11-1"), QT_TRANSLATE_NOOP3("CardNames", "燕", "11-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "赤短冊", "11-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "11-4")},
+    {QT_TRANSLATE_NOOP3("CardNames", "鳳凰", "12-1"), QT_TRANSLATE_NOOP3("CardNames", "かす", "12-2"),
+     QT_TRANSLATE_NOOP3("CardNames", "かす", "12-3"), QT_TRANSLATE_NOOP3("CardNames", "かす", "12-4")},
+};
+static_assert(std::size(kMonthTexts) == 12 && std::size(kFlowerTexts) == 12);
+
+QString translatedName(const QString& name, const char* comment = nullptr) {
+    return QCoreApplication::translate("CardNames", name.toUtf8().constData(), comment);
 }
 
 const QRect kIconRect(100, 17, 16, 16);
@@ -71,6 +124,8 @@ void CardPopups::ShowPopup(int pile, Point at) {
     if (!developerMode && !isFaceUp(b)) return;
     const int k = cardInMonth(b);
     const auto m = static_cast<std::size_t>(cardMonth(b));
+    const QString month = translatedName(monthName_[m]);
+    const QString flower = translatedName(flowerName_[m]);
     popupRect_ = QRect(at.x, at.y - popupSize_.height(), popupSize_.width(), popupSize_.height());
     // Composed at the view's resolution: the sprites scale as pixel art, the text is drawn sharp.
     const double ratio = tableBuffer_.devicePixelRatio();
@@ -96,10 +151,12 @@ void CardPopups::ShowPopup(int pile, Point at) {
             p.drawText(canvas.left() + x, canvas.top() + y + metrics.ascent(), s);
         };
         if (mode == 1) {
-            text(10, 4, monthName_[m]);
+            text(10, 4, month);
         } else {
-            text(10, 4, monthName_[m] + flowerName_[m]);
-            text(10, 20, cardName_[m][static_cast<std::size_t>(k)]);
+            text(10, 4, month + flower);
+            text(10, 20,
+                 translatedName(cardName_[m][static_cast<std::size_t>(k)],
+                                kCardTexts[m][static_cast<std::size_t>(k)].comment));
             p.drawImage(kIconRect.translated(canvas.topLeft()), popupSprites_,
                         QRect(150 + 16 * k, 40, 16, 16));
         }
@@ -107,7 +164,7 @@ void CardPopups::ShowPopup(int pile, Point at) {
     copyPixels(view_->pixels(), pixels.topLeft(), popup, popup.rect());
     view_->showNow(popupRect_);
     popupPile_ = pile;
-    setStatusText_(monthName_[m] + flowerName_[m] + QString::fromUtf8(kMarks[k]));
+    setStatusText_(month + flower + QString::fromUtf8(kMarks[k]));
 }
 
 void CardPopups::HidePopup() {

@@ -45,7 +45,7 @@ TEST_F(SavedGameTest, ResumedGameIsTheGameThatWasLeft) {
             const SavedGame saved = engine.savedGame();
             EXPECT_NEAR(saved.elapsed, 0.0125, 1e-12);
             const SavedGameReading read = decodeSavedGame(encodeSavedGame(saved));
-            ASSERT_TRUE(read.game) << read.problem;
+            ASSERT_TRUE(read.game) << read.problem();
             EXPECT_EQ(*read.game, saved);
 
             Settings freshSettings;
@@ -173,14 +173,14 @@ TEST_F(SavedGameTest, DamagedSavedGamesAreRefused) {
          }},
     };
     const SavedGameText valid = validText();
-    ASSERT_TRUE(decodeSavedGame(valid).game) << decodeSavedGame(valid).problem;
+    ASSERT_TRUE(decodeSavedGame(valid).game) << decodeSavedGame(valid).problem();
     ASSERT_TRUE(valid.contains("UndoPiles"));
     for (const auto& c : cases) {
         SavedGameText text = valid;
         c.damage(text);
         const SavedGameReading read = decodeSavedGame(text);
         EXPECT_FALSE(read.game) << c.what;
-        EXPECT_FALSE(read.problem.empty()) << c.what;
+        EXPECT_FALSE(read.problem().empty()) << c.what;
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(SavedGameTest, ClearedTableIsRefused) {
         game.pileCount[static_cast<std::size_t>(kFirstFoundation + k)] = kMonths;
     const SavedGameReading read = decodeSavedGame(encodeSavedGame(game));
     EXPECT_FALSE(read.game);
-    EXPECT_FALSE(read.problem.empty());
+    EXPECT_FALSE(read.problem().empty());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(CardNames, LoadFromTheResource) {
     const CardNames names = LoadCardNames();
     EXPECT_EQ(names.bytesRead, 554u);
     EXPECT_EQ(names.cardPoints[7 * 4], 20);
-    EXPECT_EQ(QString::fromUtf8(kWindowTitle), QString::fromUtf8("むくる ３"));
+    EXPECT_EQ(windowTitleText(), QString::fromUtf8("むくる ３"));
 }
 
 TEST(Bitmaps, HaveTheirSizesAndSixteenColourPalettes) {
