@@ -812,27 +812,27 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>横に厚み</source>
-        <translation>Thick to the side</translation>
+        <translation>Thick side</translation>
     </message>
     <message>
         <source>1枚だけ</source>
-        <translation>One card only</translation>
+        <translation>One card</translation>
     </message>
     <message>
         <source>左上へずらす</source>
-        <translation>Stacked up-left</translation>
+        <translation>Up-left</translation>
     </message>
     <message>
         <source>右上へずらす</source>
-        <translation>Stacked up-right</translation>
+        <translation>Up-right</translation>
     </message>
     <message>
         <source>左下へずらす</source>
-        <translation>Stacked down-left</translation>
+        <translation>Down-left</translation>
     </message>
     <message>
         <source>右下へずらす</source>
-        <translation>Stacked down-right</translation>
+        <translation>Down-right</translation>
     </message>
     <message>
         <source>ｶｰﾄﾞの種類の表示</source>
@@ -852,11 +852,11 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>1枚ずつ</source>
-        <translation>One at a time</translation>
+        <translation>One card</translation>
     </message>
     <message>
         <source>3枚ずつ</source>
-        <translation>Three at a time</translation>
+        <translation>Three cards</translation>
     </message>
     <message>
         <source>そろえ方 (Game2; Game3)</source>
@@ -864,7 +864,7 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>前回のゲームを続ける</source>
-        <translation>Continue the last game</translation>
+        <translation>Resume last game</translation>
     </message>
     <message>
         <source>終了したときのゲームを、次に始めたとき聞かずに続けます</source>
@@ -880,7 +880,7 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>足して１３</source>
-        <translation>Adding up to 13</translation>
+        <translation>Sum of 13</translation>
     </message>
     <message>
         <source>（例）  1月+12月</source>

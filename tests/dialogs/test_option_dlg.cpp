@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/option_dlg.h"
+#include "shell/language.h"
 #include "shell/resources.h"
 #include "view/table_painter.h"
 
@@ -222,33 +223,45 @@ TEST_F(OptionDlgTest, TheAnimationSpeedFollowsTheAnimationSwitch) {
 
 // Every caption shows whole: the stock styles are named by their look, and the level labels and
 // the rest fit their controls in the dialog's font.
-TEST_F(OptionDlgTest, EveryCaptionFitsItsControl) {
-    auto dlg = open();
-    dlg->show();
-    const char* styles[6] = {"横に厚み",     "1枚だけ",      "左上へずらす",
-                             "右上へずらす", "左下へずらす", "右下へずらす"};
-    const QRadioButton* styleButtons[6] = {dlg->RadioButton1, dlg->RadioButton2, dlg->RadioButton3,
-                                           dlg->RadioButton4, dlg->RadioButton5, dlg->RadioButton6};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(styleButtons[i]->text(), QString::fromUtf8(styles[i]));
-    // A caption is cut off when its text runs past the control's right edge.
-    for (const QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) {
-        const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
-        if (!radio && !qobject_cast<const QCheckBox*>(b)) continue;
-        SCOPED_TRACE(b->text().toStdString());
-        const QStyle* style = b->style();
-        const int indicator =
-            style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                               nullptr, b) +
-            style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                               nullptr, b);
-        EXPECT_LE(indicator + b->fontMetrics().horizontalAdvance(b->text()), b->width());
-        EXPECT_LE(b->geometry().right(), b->parentWidget()->width() - 1);  // its parent clips it
+TEST_F(OptionDlgTest, EveryCaptionFitsItsControlInEachLanguage) {
+    {
+        auto dlg = open();
+        const char* styles[6] = {"横に厚み",     "1枚だけ",      "左上へずらす",
+                                 "右上へずらす", "左下へずらす", "右下へずらす"};
+        const QRadioButton* styleButtons[6] = {dlg->RadioButton1, dlg->RadioButton2, dlg->RadioButton3,
+                                               dlg->RadioButton4, dlg->RadioButton5, dlg->RadioButton6};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(styleButtons[i]->text(), QString::fromUtf8(styles[i]));
     }
-    for (const QLabel* label : {dlg->Label1, dlg->AnimSpeedLabel}) {
-        SCOPED_TRACE(label->text().toStdString());
-        EXPECT_LE(label->sizeHint().width(), label->width());
+    for (const auto language : {LanguageChoice::Japanese, LanguageChoice::English}) {
+        applyLanguage(static_cast<std::uint8_t>(language));
+        auto dlg = open();
+        dlg->show();
+        SCOPED_TRACE(dlg->windowTitle().toStdString());
+        // A caption is cut off when its text runs past the control's right edge.
+        for (const QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) {
+            const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+            if (!radio && !qobject_cast<const QCheckBox*>(b)) continue;
+            SCOPED_TRACE(b->text().toStdString());
+            const QStyle* style = b->style();
+            const int indicator =
+                style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                   nullptr, b) +
+                style->pixelMetric(
+                    radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+            EXPECT_LE(indicator + b->fontMetrics().horizontalAdvance(b->text()), b->width());
+            EXPECT_LE(b->geometry().right(), b->parentWidget()->width() - 1);  // its parent clips it
+        }
+        for (const QLabel* label : {dlg->Label1, dlg->AnimSpeedLabel, dlg->LanguageLabel}) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        for (const QGroupBox* box : dlg->findChildren<QGroupBox*>()) {
+            SCOPED_TRACE(box->title().toStdString());
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 12, box->width());
+        }
     }
+    applyLanguage(static_cast<std::uint8_t>(LanguageChoice::Japanese));
 }
 
 TEST_F(OptionDlgTest, CancelEscapeAndCloseChangeNothing) {

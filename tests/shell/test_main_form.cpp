@@ -26,6 +26,7 @@
 #include "dialogs/option_dlg.h"
 #include "dialogs/statistics_dialog.h"
 #include "engine/progress.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 
 namespace mukur3 {
@@ -44,6 +45,7 @@ class MainFormTest : public ::testing::Test {
         store.setValue("bAnime", "0");
         // The question before a game is thrown away has tests of its own.
         store.setValue("bNoDiscardAsk", askBeforeDiscard ? "0" : "1");
+        store.setValue("Language", "1");  // the captions below, whatever the system's language
         store.sync();
         form = std::make_unique<TMainForm>();
         form->show();
@@ -366,6 +368,50 @@ TEST_F(MainFormTest, SpeedItemsAndOptionsShowAtOnceAndAreSaved) {
     EXPECT_FALSE(button("Sound")->isChecked());
     EXPECT_FALSE(button("Anim")->isChecked());
     EXPECT_EQ(stored("AnimeSpeed"), "1");
+}
+
+// The language chosen in the options shows at once: the menus, the caption, the score's panel and
+// the card names; the stored choice outlives the window.
+TEST_F(MainFormTest, TheLanguageChosenInTheOptionsShowsAtOnce) {
+    auto choose = [this](LanguageChoice language) {
+        boxesWhile(
+            [this] { (englishShown() ? action("&Settings...") : action("遊び方の設定(&S)..."))->trigger(); },
+            [language](QWidget* dialog) {
+                if (auto* options = qobject_cast<TOptionDlg*>(dialog)) {
+                    options->LanguageBox->setCurrentIndex(static_cast<int>(language));
+                    options->OKBtn->click();
+                }
+            });
+        QCoreApplication::processEvents();  // the change reaches the window as an event
+    };
+    Engine& engine = form->engine();
+    choose(LanguageChoice::English);
+    EXPECT_EQ(stored("Language"), "2");
+    EXPECT_EQ(form->windowTitle(), "Mukuru 3 Game1 - Level:1");
+    action("&Deal")->trigger();
+    const QLabel* score = nullptr;
+    for (const QLabel* label : form->statusBar()->findChildren<QLabel*>()) {
+        if (label->text().endsWith("pts")) score = label;
+    }
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->text(), "0 pts");
+    // The names of the card under the pointer: the eleventh month's first card is the Rain Man.
+    auto statusOver = [&](Card card) {
+        engine.board.push(6, card);
+        const Rect r = engine.CardRect(6);
+        engine.ViewMouseMove(r.left + 30, r.top + 50);
+        engine.board.pop(6);
+        for (const QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->text().contains(QString::fromUtf8("★"))) return label->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(statusOver(makeCard(10, 0)), QString::fromUtf8("Nov Willow ★"));
+    choose(LanguageChoice::Japanese);
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("むくる ３ Game1 - Level:1"));
+    EXPECT_TRUE(action("カードを配る(&D)"));
+    EXPECT_EQ(score->text(), QString::fromUtf8("点"));
+    EXPECT_EQ(statusOver(makeCard(10, 0)), QString::fromUtf8("11月【やなぎ】 ★"));
 }
 
 // A store that cannot be written is told of once, with its path; the game keeps the changes and
