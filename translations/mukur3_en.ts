@@ -1002,7 +1002,7 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>最長連勝</source>
-        <translation>Longest streak</translation>
+        <translation>Best streak</translation>
     </message>
     <message>
         <source>最高得点</source>
@@ -1010,7 +1010,7 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>最速クリア</source>
-        <translation>Fastest clear</translation>
+        <translation>Fastest</translation>
     </message>
     <message>
         <source>最近の結果（最大 20 ゲーム、古い順。上が勝ち、下が負け）</source>

@@ -93,8 +93,10 @@ TStatisticsDlg::TStatisticsDlg(Statistics& statistics, std::function<void(std::o
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setWordWrap(false);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // A best score of many digits takes what it needs from the others.
-    Table->horizontalHeader()->setSectionResizeMode(8, QHeaderView::ResizeToContents);
+    // A best score of many digits takes what it needs from the others, and so do the short columns
+    // of the deal, so that the longer headings have room.
+    for (const int column : {0, 1, 2, 8})
+        Table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 
     auto* chartLabel = new QLabel(tr("最近の結果（最大 20 ゲーム、古い順。上が勝ち、下が負け）"), this);
     chartLabel->setGeometry(8, 276, 624, 18);
