@@ -18,7 +18,7 @@ problems = []
 with tempfile.TemporaryDirectory() as tmp:
     copy = Path(tmp) / ts_file.name
     shutil.copy(ts_file, copy)
-    subprocess.run([lupdate, "-silent", "-source-language", "ja", "-target-language", "en", "-no-obsolete",
+    subprocess.run([lupdate, "-silent", "-source-language", "ja", "-no-obsolete",
                     "-locations", "none", "-tr-function-alias", "QT_TRANSLATE_NOOP+=MUKUR3_TRANSLATE_NOOP",
                     str(source_dir / "src"), "-ts", str(copy)], check=True)
     if copy.read_text(encoding="utf-8") != ts_file.read_text(encoding="utf-8"):
