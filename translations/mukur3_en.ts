@@ -681,7 +681,7 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>ヒント: ここからクリアできます（伏せ札を知った上で）</source>
-        <translation>Hint: this game can still be cleared (knowing the face-down cards)</translation>
+        <translation>Hint: still winnable (face-down cards known)</translation>
     </message>
     <message>
         <source>ヒントを探しています…</source>
@@ -689,23 +689,23 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
     <message>
         <source>ここからはもうクリアできません（伏せ札を知った上で）</source>
-        <translation>This game can no longer be cleared (knowing the face-down cards)</translation>
+        <translation>No longer winnable (face-down cards known)</translation>
     </message>
     <message>
         <source>ヒント（推測）: クリアできるかは分かりません</source>
-        <translation>Hint (a guess): whether this game can be cleared is not known</translation>
+        <translation>Hint (a guess): winnable or not is unknown</translation>
     </message>
     <message>
         <source>クリアできる配りを探しています…</source>
-        <translation>Looking for a deal that can be cleared…</translation>
+        <translation>Looking for a winnable deal…</translation>
     </message>
     <message>
         <source>No.%1: クリアできる配り（伏せ札を知った上で）</source>
-        <translation>No.%1: a deal that can be cleared (knowing the face-down cards)</translation>
+        <translation>No.%1: winnable (face-down cards known)</translation>
     </message>
     <message>
         <source>クリアできると確かめられた配りが見つかりませんでした (No.%1)</source>
-        <translation>No deal was proven to be winnable (No.%1)</translation>
+        <translation>No deal proven winnable was found (No.%1)</translation>
     </message>
     <message>
         <source>ゲーム番号:</source>
