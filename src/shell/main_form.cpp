@@ -816,10 +816,11 @@ void TMainForm::MenuIndexClick() {
         help_->setWindowFlag(Qt::Window);
         help_->setWindowTitle(tr("むくる ３ ヘルプ"));
         help_->setGeometry(x() + 40, y() + 40, 640, 560);
+        help_->setSource(QUrl("qrc:/help/help.html"));
     }
-    // The contents, in the language shown.
-    help_->setSource(QUrl(englishShown() ? "qrc:/help/help.html#english" : "qrc:/help/help.html"));
-    if (englishShown()) help_->scrollToAnchor("english");  // the same page does not scroll by itself
+    // The contents of the half in the language shown: the page holds both.
+    help_->home();
+    if (englishShown()) help_->scrollToAnchor("english");
     help_->show();
     help_->raise();
 }
