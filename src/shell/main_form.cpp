@@ -387,7 +387,7 @@ void TMainForm::buildStatusBar() {
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (!pump_->active()) statusPanels_[0]->setText(message);
     });
-    statusPanels_[1]->setFixedWidth(120);
+    statusPanels_[1]->setMinimumWidth(120);  // wider for a long practice score in English
     statusPanels_[2]->setFixedWidth(80);
 }
 

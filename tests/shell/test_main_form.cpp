@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -395,6 +396,12 @@ TEST_F(MainFormTest, TheLanguageChosenInTheOptionsShowsAtOnce) {
     }
     ASSERT_TRUE(score);
     EXPECT_EQ(score->text(), "0 pts");
+    engine.practice = true;  // the longest a score gets: "Practice" and millions
+    form->showScore(12'345'678);
+    form->statusBar()->layout()->activate();
+    EXPECT_EQ(score->text(), "Practice 12,345,678 pts");
+    EXPECT_GE(score->width(), score->sizeHint().width());
+    engine.practice = false;
     // The names of the card under the pointer: the eleventh month's first card is the Rain Man.
     auto statusOver = [&](Card card) {
         engine.board.push(6, card);
