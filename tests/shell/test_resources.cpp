@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "formats/card_sheet_codec.h"
+#include "shell/language.h"
 #include "shell/resources.h"
 #include "shell/sound_effects.h"
 
@@ -64,6 +65,32 @@ TEST(CardNames, LoadFromTheResource) {
     const CardNames names = LoadCardNames();
     EXPECT_EQ(names.bytesRead, 554u);
     EXPECT_EQ(names.cardPoints[7 * 4], 20);
+    EXPECT_EQ(windowTitleText(), QString::fromUtf8("むくる ３"));
+}
+
+// The system's language is followed when it is Japanese or not set; English is the only other.
+TEST(Language, TheChoiceOrTheSystemsLocalePicksJapaneseOrEnglish) {
+    const struct {
+        LanguageChoice choice;
+        const char* locale;
+        bool english;
+    } cases[] = {
+        {LanguageChoice::System, "ja_JP", false},   {LanguageChoice::System, "C", false},
+        {LanguageChoice::System, "en_GB", true},    {LanguageChoice::System, "de_DE", true},
+        {LanguageChoice::Japanese, "en_US", false}, {LanguageChoice::English, "ja_JP", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(showsEnglish(static_cast<std::uint8_t>(c.choice), QLocale(c.locale)), c.english)
+            << static_cast<int>(c.choice) << " " << c.locale;
+    }
+    // A stored value out of range follows the system, like 0.
+    EXPECT_FALSE(showsEnglish(7, QLocale("ja_JP")));
+    // The translation is built in: English shows the English names, and Japanese is as written.
+    applyLanguage(static_cast<std::uint8_t>(LanguageChoice::English));
+    EXPECT_TRUE(englishShown());
+    EXPECT_EQ(windowTitleText(), "Mukuru 3");
+    applyLanguage(static_cast<std::uint8_t>(LanguageChoice::Japanese));
+    EXPECT_FALSE(englishShown());
     EXPECT_EQ(windowTitleText(), QString::fromUtf8("むくる ３"));
 }
 
