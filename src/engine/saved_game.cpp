@@ -171,8 +171,7 @@ SavedGameReading decodeSavedGame(const SavedGameText& text) {
             game.undoAvailable = true;
         }
     } catch (const Bad& bad) {
-        SavedGameReading failed{std::nullopt, bad.why, bad.key};
-        return failed;
+        return {std::nullopt, bad.why, bad.key};
     }
     return {game, {}, {}};
 }

@@ -279,9 +279,8 @@ void TMainForm::buildMenu() {
         for (QAction* a : scales->actions()) {
             const int percent = a->data().toInt();
             a->setChecked(percent == current);
-            a->setEnabled(percent == 0 || room.isEmpty() ||
-                          scaled(kFitTable, percent / 100.0).boundedTo(room) ==
-                              scaled(kFitTable, percent / 100.0));
+            const QSize smallest = scaled(kFitTable, percent / 100.0);
+            a->setEnabled(percent == 0 || room.isEmpty() || smallest.boundedTo(room) == smallest);
         }
     });
     QAction* MenuFullScreen = item(MenuView, QT_TR_NOOP("全画面表示(&U)"), Qt::Key_F11, [this] {
@@ -373,9 +372,8 @@ void TMainForm::buildToolBar() {
 }
 
 void TMainForm::buildStatusBar() {
-    const QString captions[3] = {"*", tr("得点"), tr("時間")};
     for (int i = 0; i < 3; ++i) {
-        statusPanels_[i] = new QLabel(captions[i], this);
+        statusPanels_[i] = new QLabel(i == 0 ? "*" : "", this);
         if (i == 0) {
             statusBar()->addWidget(statusPanels_[i], 1);
         } else {
@@ -389,6 +387,12 @@ void TMainForm::buildStatusBar() {
     });
     statusPanels_[1]->setMinimumWidth(120);  // wider for a long practice score in English
     statusPanels_[2]->setFixedWidth(80);
+    // The score's and the clock's panels carry their captions until a game shows its own.
+    translated([this] {
+        if (scoreShown_) return;
+        statusPanels_[1]->setText(tr("得点"));
+        statusPanels_[2]->setText(tr("時間"));
+    });
 }
 
 void TMainForm::applySizeLimits() {
@@ -440,10 +444,7 @@ double TMainForm::tableScale() const {
 }
 
 void TMainForm::resizeBuffers() {
-    const QSize pixels = View->deviceSize();
-    const double ratio = View->deviceRatio();
-    if (tableBuffer_.size() == pixels && tableBuffer_.devicePixelRatio() == ratio) return;
-    tableBuffer_ = tablePicture(pixels, ratio);
+    fitPicture(tableBuffer_, View->deviceSize(), View->deviceRatio());
 }
 
 void TMainForm::setTableScale(int percent) {
@@ -847,13 +848,7 @@ void TMainForm::changeEvent(QEvent* event) {
     for (const auto& setText : retranslations_)
         setText();
     UpdateCaption();
-    // The score's and the clock's panels carry their captions until a game shows its own.
-    if (scoreShown_) {
-        engine_.showScore();
-    } else {
-        statusPanels_[1]->setText(tr("得点"));
-        statusPanels_[2]->setText(tr("時間"));
-    }
+    if (scoreShown_) engine_.showScore();  // in the language's unit
     if (help_) help_->setWindowTitle(tr("むくる ３ ヘルプ"));
 }
 

@@ -26,6 +26,11 @@ QImage tablePicture(QSize devicePixels, double ratio) {
     return picture;
 }
 
+void fitPicture(QImage& picture, QSize devicePixels, double ratio) {
+    if (picture.size() != devicePixels || picture.devicePixelRatio() != ratio)
+        picture = tablePicture(devicePixels, ratio);
+}
+
 QRect devicePixels(const QImage& picture, const QRect& area) {
     return scaledPixels(area, picture.devicePixelRatio()) & picture.rect();
 }

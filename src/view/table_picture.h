@@ -11,6 +11,8 @@ namespace mukur3 {
 
 // A picture for the view at `ratio` device pixels per table unit.
 QImage tablePicture(QSize devicePixels, double ratio);
+// Makes `picture` a new table picture of that size and ratio, unless it is one already.
+void fitPicture(QImage& picture, QSize devicePixels, double ratio);
 // The device pixels that show `area` (table units) of a picture of that ratio, within the picture.
 QRect devicePixels(const QImage& picture, const QRect& area);
 // Copies `area` (table units) of `from` onto the same place of `to`, pixel for pixel: both are

@@ -27,8 +27,7 @@ QSize TableView::tableSize() const {
 }
 
 void TableView::resizePicture() {
-    if (pixels_.size() == deviceSize() && pixels_.devicePixelRatio() == deviceRatio()) return;
-    pixels_ = tablePicture(deviceSize(), deviceRatio());
+    fitPicture(pixels_, deviceSize(), deviceRatio());
 }
 
 void TableView::show(const QImage& source, const QRect& area) {
@@ -94,29 +93,25 @@ void TableView::paintEvent(QPaintEvent* event) {
                 QRectF(area.x() * screen, area.y() * screen, area.width() * screen, area.height() * screen));
     p.setRenderHint(QPainter::Antialiasing);
     const double pen = framePen();
-    for (const Rect& mark : marks_) {
-        const QRectF r = QRectF(toView(mark)).adjusted(-1.5 * pen, -1.5 * pen, 1.5 * pen, 1.5 * pen);
-        // Dark under light, so the frame shows on any card and any table colour.
-        p.setPen(QPen(QColor(0, 0, 0, 160), 5 * pen));
-        p.drawRoundedRect(r, 5 * pen, 5 * pen);
-        p.setPen(QPen(QColor(255, 200, 0), 3 * pen));
-        p.drawRoundedRect(r, 5 * pen, 5 * pen);
-    }
+    // A frame round a card: a line over a broader one, so it shows on any card and table colour.
+    auto frame = [&](const Rect& around, const QPen& under, const QPen& over) {
+        const QRectF r = QRectF(toView(around)).adjusted(-1.5 * pen, -1.5 * pen, 1.5 * pen, 1.5 * pen);
+        for (QPen line : {under, over}) {
+            line.setWidthF(line.widthF() * pen);
+            p.setPen(line);
+            p.drawRoundedRect(r, 5 * pen, 5 * pen);
+        }
+    };
+    for (const Rect& mark : marks_)
+        frame(mark, QPen(QColor(0, 0, 0, 160), 5), QPen(QColor(255, 200, 0), 3));
     if (!keyPointer_) return;
     if (const auto focus = focusAt ? focusAt(*keyPointer_) : std::nullopt; focus != keyFocus_) {
         update(keyPointerArea());
         keyFocus_ = focus;
         update(keyPointerArea());
     }
-    if (keyFocus_) {
-        const QRectF r = QRectF(toView(*keyFocus_)).adjusted(-1.5 * pen, -1.5 * pen, 1.5 * pen, 1.5 * pen);
-        // Dashed light blue on a broad black line: plain on any card or table colour, and unlike a
-        // hint's marks.
-        p.setPen(QPen(Qt::black, 7 * pen));
-        p.drawRoundedRect(r, 5 * pen, 5 * pen);
-        p.setPen(QPen(QColor(90, 230, 255), 3 * pen, Qt::DashLine));
-        p.drawRoundedRect(r, 5 * pen, 5 * pen);
-    }
+    // Dashed light blue on a broad black line: unlike a hint's marks.
+    if (keyFocus_) frame(*keyFocus_, QPen(Qt::black, 7), QPen(QColor(90, 230, 255), 3, Qt::DashLine));
     p.drawPixmap(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap());
 }
 
