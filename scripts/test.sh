@@ -14,5 +14,9 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --load=module-null-sink --load=
 pulse=$!
 trap 'kill $pulse 2>/dev/null; wait $pulse 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do [ -S "$runtime/pulse/native" ] && break; sleep 0.1; done
+# Named outright, so that no test starts a sound server of its own if this one is slow to come up.
+export PULSE_SERVER=unix:$runtime/pulse/native
 
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+# A test with no time limit of its own gets 5 minutes, so one that hangs cannot hold the whole run; a
+# test that runs out of time is run once more, and fails under its own name if it does so again.
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 300 --repeat after-timeout:2
