@@ -39,6 +39,10 @@ class MainFormTest : public ::testing::Test {
     QTemporaryDir folder;
     std::unique_ptr<TMainForm> form;
     bool askBeforeDiscard = false;
+    // The deals here come from the clock, and now and then one has no move from the start: its
+    // notice waits for an answer, so it is closed unless a test answers it itself.
+    bool closeNoMovesNotices = true;
+    QTimer noMovesCloser;
 
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
@@ -50,6 +54,13 @@ class MainFormTest : public ::testing::Test {
         store.sync();
         form = std::make_unique<TMainForm>();
         form->show();
+        QObject::connect(&noMovesCloser, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (closeNoMovesNotices && box &&
+                box->text() == QString::fromUtf8("これ以上進める手がありません"))
+                box->reject();
+        });
+        noMovesCloser.start(10);
     }
     QAction* action(const char* caption) {
         for (QAction* a : form->findChildren<QAction*>()) {
@@ -481,7 +492,9 @@ TEST_F(MainFormTest, NoMovesLeftIsNoticedAndOffersANewDeal) {
             board.push(kStock, makeCard(month, k, true));
     }
     int boxes = 0;
+    closeNoMovesNotices = false;
     QTimer::singleShot(0, form.get(), [&] {
+        closeNoMovesNotices = true;  // the new deal's, should it have no move either
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         ++boxes;
