@@ -3,7 +3,7 @@
 
 lupdate reads the code into a copy of the .ts file: the copy must come out the same (no text added,
 changed or gone without the translation following), and every text must have its translation.
-usage: check_translation.py LUPDATE SOURCE_DIR TS_FILE
+usage: check_translation.py LUPDATE SOURCE_DIR TS_FILE LUPDATE_OPTION...
 """
 import re
 import shutil
@@ -13,14 +13,12 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-lupdate, source_dir, ts_file = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
+lupdate, source_dir, ts_file, options = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3]), sys.argv[4:]
 problems = []
 with tempfile.TemporaryDirectory() as tmp:
     copy = Path(tmp) / ts_file.name
     shutil.copy(ts_file, copy)
-    subprocess.run([lupdate, "-silent", "-source-language", "ja", "-no-obsolete",
-                    "-locations", "none", "-tr-function-alias", "QT_TRANSLATE_NOOP+=MUKUR3_TRANSLATE_NOOP",
-                    str(source_dir / "src"), "-ts", str(copy)], check=True)
+    subprocess.run([lupdate, "-silent", *options, str(source_dir / "src"), "-ts", str(copy)], check=True)
     if copy.read_text(encoding="utf-8") != ts_file.read_text(encoding="utf-8"):
         problems.append(f"{ts_file} is behind the code: run the update_translations target and translate")
     for context in ET.parse(copy).getroot().iter("context"):
