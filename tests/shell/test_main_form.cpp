@@ -50,7 +50,6 @@ class MainFormTest : public ::testing::Test {
         store.setValue("bAnime", "0");
         // The question before a game is thrown away has tests of its own.
         store.setValue("bNoDiscardAsk", askBeforeDiscard ? "0" : "1");
-        store.setValue("Language", "1");  // the captions below, whatever the system's language
         store.sync();
         form = std::make_unique<TMainForm>();
         form->show();
