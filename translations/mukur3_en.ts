@@ -390,6 +390,10 @@
         <source>%1 のゲームは終わっています</source>
         <translation>The game in %1 is already over</translation>
     </message>
+    <message>
+        <source>%1 の札がゲームではありえない並びです</source>
+        <translation>The cards in %1 lie as no game can lay them</translation>
+    </message>
 </context>
 <context>
     <name>mukur3</name>

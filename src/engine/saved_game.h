@@ -50,8 +50,8 @@ struct SavedGameReading {
     std::string problem() const;  // the two in one
 };
 
-// A game only when every value reads and lies in its range and the piles hold the 48 cards once
-// each where the kind keeps cards, the undo copy too when there is one.
+// A game only when every value reads and lies in its range and the piles are a position of play
+// (positionProblem), the undo copy too when there is one.
 SavedGameReading decodeSavedGame(const SavedGameText& text);
 
 }  // namespace mukur3

@@ -1,6 +1,8 @@
 #include "shell/hint_service.h"
 
 #include <QMetaObject>
+#include <QtGlobal>
+#include <exception>
 
 namespace mukur3 {
 
@@ -11,7 +13,13 @@ void HintService::request(const Board& board, const Settings& settings, const So
     SolveLimits mine = limits;
     mine.cancel = stop_.get();
     worker_ = std::thread([this, board, settings, mine, stop = stop_, answered = std::move(answered)] {
-        Hint hint = findHint(board, settings, mine);
+        Hint hint;
+        // Nothing may leave the thread: a search that fails is a search without a verdict.
+        try {
+            hint = findHint(board, settings, mine);
+        } catch (const std::exception& error) {
+            qWarning("hint search failed: %s", error.what());
+        }
         if (stop->load()) return;
         // Queued to the window's thread; dropped there if cancelled meanwhile.
         QMetaObject::invokeMethod(

@@ -633,7 +633,13 @@ std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
         limits.maxPositions = kWinnableDealPositions;
         limits.maxTime = std::chrono::seconds(1);
         limits.cancel = &stop;
-        choice = findWinnableDeal(settings_, fromClock, kWinnableDealTries, limits);
+        // Nothing may leave the thread: a search that fails finds no deal, and the clock's is dealt.
+        try {
+            choice = findWinnableDeal(settings_, fromClock, kWinnableDealTries, limits);
+        } catch (const std::exception& error) {
+            qWarning("winnable deal search failed: %s", error.what());
+            choice = {fromClock, false, 0};
+        }
         done = true;
         QAbstractEventDispatcher::instance(thread())->wakeUp();
     });

@@ -39,7 +39,6 @@ namespace {
 constexpr int kFirstColumn = 6;
 constexpr int kColumns = 7;
 constexpr int kFoundations = 4;
-constexpr int kMaxFaceDown = 7;
 
 int suitOf(Card c) {
     return cardInMonth(c);
@@ -47,25 +46,7 @@ int suitOf(Card c) {
 
 class Game1Position : public Position {
   public:
-    Game1Position(const Board& start, const Settings& s) : Position(start, s, kFirstFoundation) {
-        for (int f = 0; f < kFoundations; ++f) {
-            const int p = kFirstFoundation + f;
-            for (int slot = 0; slot < board.count(p); ++slot) {
-                const Card c = board.at(p, slot);
-                if (!isFaceUp(c) || cardMonth(c) != slot || suitOf(c) != suitOf(board.at(p, 0)))
-                    notAPosition("a foundation out of order");
-            }
-        }
-        for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {
-            const int down = faceDown(p);
-            if (down > kMaxFaceDown) notAPosition("too many face-down cards");
-            for (int slot = down; slot < board.count(p); ++slot) {
-                const Card c = board.at(p, slot);
-                if (!isFaceUp(c)) notAPosition("a face-down card on a face-up one");
-                if (slot > down && !builds(board.at(p, slot - 1), c)) notAPosition("a column out of order");
-            }
-        }
-    }
+    Game1Position(const Board& start, const Settings& s) : Position(start, s, kFirstFoundation) {}
 
     void settle(std::vector<Step>& log) {
         for (bool again = true; again;) {
@@ -319,12 +300,7 @@ class Game1Position : public Position {
     }
     bool takes(int pile, Card c) const { return !board.empty(pile) && builds(board.top(pile), c); }
 
-    int faceDown(int p) const {
-        int down = 0;
-        while (down < board.count(p) && !isFaceUp(board.at(p, down)))
-            ++down;
-        return down;
-    }
+    int faceDown(int p) const { return faceDownAtBottom(board, p); }
     std::array<int, kColumns> faceDownCounts() const {
         std::array<int, kColumns> downs{};
         for (int c = 0; c < kColumns; ++c)

@@ -23,23 +23,11 @@ namespace {
 constexpr int kPartnerPile = 3;
 constexpr int kFirstColumn = 6;
 constexpr int kColumns = 6;
-constexpr int kMaxFaceDown = 7;
 constexpr int kPileDepth = kColumns + 1;  // the cards of a pair pile that can still move
 
 class Game2Position : public Position {
   public:
-    Game2Position(const Board& start, const Settings& s) : Position(start, s, kPartnerPile) {
-        for (int p : {kFirstFoundation, kPartnerPile}) {
-            for (int slot = 0; slot < board.count(p); ++slot) {
-                if (!isFaceUp(board.at(p, slot))) notAPosition("a face-down card on a pair pile");
-            }
-        }
-        for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {
-            const int down = faceDown(p);
-            if (down > kMaxFaceDown) notAPosition("too many face-down cards");
-            if (board.count(p) - down > 1) notAPosition("face-up cards on one another");
-        }
-    }
+    Game2Position(const Board& start, const Settings& s) : Position(start, s, kPartnerPile) {}
 
     void settle(std::vector<Step>& log) {
         for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {
@@ -146,12 +134,7 @@ class Game2Position : public Position {
     }
 
   private:
-    int faceDown(int p) const {
-        int down = 0;
-        while (down < board.count(p) && !isFaceUp(board.at(p, down)))
-            ++down;
-        return down;
-    }
+    int faceDown(int p) const { return faceDownAtBottom(board, p); }
     int firstEmptyColumn() const {
         for (int p = kFirstColumn; p < kFirstColumn + kColumns; ++p) {
             if (board.empty(p)) return p;

@@ -43,15 +43,7 @@ int spotsAt(int level) {
 class Game3Position : public Position {
   public:
     Game3Position(const Board& start, const Settings& s)
-        : Position(start, s, kFirstFoundation), spots_(spotsAt(s.Level)) {
-        for (int slot = 0; slot < board.count(kFirstFoundation); ++slot) {
-            if (!isFaceUp(board.at(kFirstFoundation, slot)))
-                notAPosition("a face-down card on the pair pile");
-        }
-        for (int p = kApex; p <= kLastPyramid; ++p) {
-            if (board.count(p) > 1) notAPosition("cards on one another in the pyramid");
-        }
-    }
+        : Position(start, s, kFirstFoundation), spots_(spotsAt(s.Level)) {}
 
     void apply(const Step& step) {
         Position::apply(step);

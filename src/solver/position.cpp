@@ -6,26 +6,9 @@
 
 namespace mukur3::solver {
 
-void notAPosition(const char* why) {
-    throw std::invalid_argument(std::string("not a position of play: ") + why);
-}
-
-void requireOneDeck(const Board& board, const Kind& kind) {
-    std::array<bool, kDeckSize> seen{};
-    for (int p = 0; p < kPiles; ++p) {
-        if (board.count(p) < 0 || board.count(p) > kPileCapacity)
-            notAPosition("a pile's count is out of range");
-        if (board.count(p) > 0 && kind.role(p) == PileRole::Unused)
-            notAPosition("cards on a pile not in use");
-        for (int slot = 0; slot < board.count(p); ++slot) {
-            const Card c = board.at(p, slot);
-            if ((c & kReservedBit) != 0 || (c >> 4) >= kMonths) notAPosition("not a card byte");
-            auto& once = seen[static_cast<std::size_t>(cardId(c))];
-            if (once) notAPosition("a card twice");
-            once = true;
-        }
-    }
-    if (std::ranges::find(seen, false) != seen.end()) notAPosition("a card missing");
+void requirePositionOfPlay(const Board& board, const Kind& kind) {
+    if (const char* why = positionProblem(board, kind))
+        throw std::invalid_argument(std::string("not a position of play: ") + why);
 }
 
 void KeyWriter::put(std::uint64_t value, int bits) {
@@ -93,7 +76,7 @@ std::uint64_t StockCycle::monthCode() const {
 
 Position::Position(const Board& start, const Settings& s, int partnerHome)
     : settings(s), partnerHome_(partnerHome) {
-    requireOneDeck(start, kindOf(settings));
+    requirePositionOfPlay(start, kindOf(settings));
     for (int p = kWaste + 1; p < kPiles; ++p) {
         for (int slot = 0; slot < start.count(p); ++slot)
             board.push(p, start.at(p, slot));

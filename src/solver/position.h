@@ -157,10 +157,8 @@ class Position {
     void giveBack(const Step& step, int pile, Card card);
 };
 
-// Throws std::invalid_argument unless the board holds every card once, as plain card bytes, on the
-// kind's piles only.
-void requireOneDeck(const Board& board, const Kind& kind);
-[[noreturn]] void notAPosition(const char* why);
+// Throws std::invalid_argument unless the board is a position of play for the kind.
+void requirePositionOfPlay(const Board& board, const Kind& kind);
 
 // A card's identity, 0..47.
 inline int cardId(Card c) {

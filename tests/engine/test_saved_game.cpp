@@ -113,6 +113,53 @@ TEST_F(SavedGameTest, DamagedSavedGamesAreRefused) {
         return [=](SavedGameText& t) { change(t["Piles"]); };
     };
     auto firstCard = [](const std::string& p) { return p.find_first_not_of('/'); };
+    // A stock card that `fits` laid on the pile `onto` picks, face down or up: every card still once,
+    // the piles readable, but no deal or move lays cards so.
+    using PilePick = std::function<int(const PileCards&, const PileCounts&)>;
+    using CardPick = std::function<bool(Card, const PileCards&, const PileCounts&, int)>;
+    auto stockCardOnto = [](const char* key, PilePick onto, bool faceDown, CardPick fits) -> Damage {
+        return [=](SavedGameText& t) {
+            SavedGame g = *decodeSavedGame(t).game;
+            const bool undo = std::string_view(key) == "UndoPiles";
+            PileCards& cards = undo ? g.undoPileCards : g.pileCards;
+            PileCounts& counts = undo ? g.undoPileCount : g.pileCount;
+            const int pile = onto(cards, counts);
+            auto& stock = cards[kStock];
+            const auto end = stock.begin() + counts[kStock];
+            const auto at =
+                std::find_if(stock.begin(), end, [&](Card c) { return fits(c, cards, counts, pile); });
+            ASSERT_NE(at, end) << key;
+            const Card card = static_cast<Card>(*at | (faceDown ? kFaceDownBit : 0));
+            std::copy(at + 1, end, at);
+            --counts[kStock];
+            const auto p = static_cast<std::size_t>(pile);
+            cards[p][static_cast<std::size_t>(counts[p]++)] = card;
+            t = encodeSavedGame(g);
+        };
+    };
+    // Game1: a column whose top card lies face up, and an empty foundation.
+    const PilePick faceUpColumn = [](const PileCards& cards, const PileCounts& counts) {
+        for (std::size_t p = 6; p <= 12; ++p) {
+            if (counts[p] > 0 && isFaceUp(cards[p][static_cast<std::size_t>(counts[p] - 1)]))
+                return static_cast<int>(p);
+        }
+        return -1;
+    };
+    const PilePick emptyFoundation = [](const PileCards&, const PileCounts& counts) {
+        for (std::size_t p = kFirstFoundation; p < 6; ++p) {
+            if (counts[p] == 0) return static_cast<int>(p);
+        }
+        return -1;
+    };
+    const CardPick notBuilding = [](Card c, const PileCards& cards, const PileCounts& counts, int pile) {
+        const auto p = static_cast<std::size_t>(pile);
+        const Card top = cards[p][static_cast<std::size_t>(counts[p] - 1)];
+        return !(cardMonth(c) + 1 == cardMonth(top) && isRedCard(c) != isRedCard(top));
+    };
+    const CardPick anyCard = [](Card, const PileCards&, const PileCounts&, int) { return true; };
+    const CardPick notJanuary = [](Card c, const PileCards&, const PileCounts&, int) {
+        return cardMonth(c) != 0;
+    };
     const struct {
         const char* what;
         Damage damage;
@@ -166,6 +213,11 @@ TEST_F(SavedGameTest, DamagedSavedGamesAreRefused) {
          })},
         {"a face-down card in the stock", piles([&](std::string& p) { p[firstCard(p) + 1] = '4'; })},
         {"the piles of another kind", set("Kind", "2")},
+        {"a foundation out of order", stockCardOnto("Piles", emptyFoundation, false, notJanuary)},
+        {"a column out of order", stockCardOnto("Piles", faceUpColumn, false, notBuilding)},
+        {"a face-down card on a face-up one", stockCardOnto("Piles", faceUpColumn, true, anyCard)},
+        {"undo copy with a column out of order",
+         stockCardOnto("UndoPiles", faceUpColumn, false, notBuilding)},
         {"undo copy with a card twice",
          [](SavedGameText& t) {
              std::string& p = t["UndoPiles"];
@@ -182,6 +234,12 @@ TEST_F(SavedGameTest, DamagedSavedGamesAreRefused) {
         EXPECT_FALSE(read.game) << c.what;
         EXPECT_FALSE(read.problem().empty()) << c.what;
     }
+    // What the reader takes, the solver takes too: one check of a position for both.
+    const SavedGame game = *decodeSavedGame(valid).game;
+    Board read;
+    read.pileCards = game.pileCards;
+    read.pileCount = game.pileCount;
+    EXPECT_EQ(positionProblem(read, kindFor(GameKind::Game1)), nullptr);
 }
 
 // A table that has been cleared is no game to go on with.

@@ -88,6 +88,26 @@ class Game1 final : public Kind {
         return DropTarget::none();
     }
 
+    const char* buildProblem(const Board& board) const override {
+        for (int pile = kFirstFoundation; pile <= kLastFoundation; ++pile) {
+            for (int slot = 0; slot < board.count(pile); ++slot) {
+                const Card c = board.at(pile, slot);
+                if (cardMonth(c) != slot || cardInMonth(c) != cardInMonth(board.at(pile, 0)))
+                    return "a foundation out of order";
+            }
+        }
+        for (int pile = kFirstColumn; pile <= kLastColumn; ++pile) {
+            const int down = faceDownAtBottom(board, pile);
+            if (down > kMaxFaceDown) return "too many face-down cards";
+            for (int slot = down; slot < board.count(pile); ++slot) {
+                const Card c = board.at(pile, slot);
+                if (!isFaceUp(c)) return "a face-down card on a face-up one";
+                if (slot > down && !builds(board.at(pile, slot - 1), c)) return "a column out of order";
+            }
+        }
+        return nullptr;
+    }
+
     bool isCleared(const Board& board) const override {
         for (int pile = kFirstFoundation; pile <= kLastFoundation; ++pile) {
             if (board.count(pile) < kMonths) return false;
@@ -140,11 +160,15 @@ class Game1 final : public Kind {
     static constexpr std::array<int, 8> kDoubleClickOrder = {1, 6, 7, 8, 9, 10, 11, 12};
     static constexpr std::array<int, 13> kKeysOrder = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 
-    // An empty column takes only December; else a card of one month less in the other colour.
+    // A card of one month less in the other colour builds on a face-up card.
+    static bool builds(Card under, Card card) {
+        return isFaceUp(under) && cardMonth(card) + 1 == cardMonth(under) &&
+               isRedCard(card) != isRedCard(under);
+    }
+    // An empty column takes only December.
     static bool columnTakes(const Board& board, int pile, Card card) {
         if (board.empty(pile)) return cardMonth(card) == kMonths - 1;
-        const Card top = board.top(pile);
-        return isFaceUp(top) && cardMonth(card) + 1 == cardMonth(top) && isRedCard(card) != isRedCard(top);
+        return builds(board.top(pile), card);
     }
 };
 

@@ -86,6 +86,16 @@ class Game2 final : public Kind {
     }
     int partnerHome() const override { return kPartnerPile; }
 
+    // A column is its face-down cards, with one face-up card at most on top.
+    const char* buildProblem(const Board& board) const override {
+        for (int pile = kFirstColumn; pile <= kLastColumn; ++pile) {
+            const int down = faceDownAtBottom(board, pile);
+            if (down > kMaxFaceDown) return "too many face-down cards";
+            if (board.count(pile) - down > 1) return "face-up cards on one another";
+        }
+        return nullptr;
+    }
+
     bool isCleared(const Board& board) const override {
         return board.count(kFirstFoundation) + board.count(kPartnerPile) >= kDeckSize;
     }

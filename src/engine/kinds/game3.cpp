@@ -88,6 +88,12 @@ class Game3 final : public Kind {
     }
 
     bool isCleared(const Board& board) const override { return board.count(kFirstFoundation) >= kDeckSize; }
+    const char* buildProblem(const Board& board) const override {
+        for (int pile = kApex; pile <= kLastPyramid; ++pile) {
+            if (board.count(pile) > 1) return "cards on one another in the pyramid";
+        }
+        return nullptr;
+    }
 
     std::span<const int> hitOrder(Hit hit) const override {
         switch (hit) {

@@ -102,6 +102,9 @@ class Kind {
     int pairPile() const { return kFirstFoundation; }
     virtual int partnerHome() const { return pairPile(); }
     virtual bool isCleared(const Board& board) const = 0;
+    // Why the kind's own piles are not as its deal and moves build them (a foundation out of
+    // order, say), or null; positionProblem asks this after what every kind shares.
+    virtual const char* buildProblem(const Board& board) const = 0;
 
     // Input: the piles a hit test tries, in order, and how much of each it looks at.
     virtual std::span<const int> hitOrder(Hit hit) const = 0;
@@ -119,6 +122,16 @@ const Kind& kindFor(GameKind kind);
 inline const Kind& kindOf(const Settings& settings) {
     return kindFor(gameKind(settings));
 }
+
+// Why the piles are no position of play for the kind, or null when they are one: every card once,
+// as a plain card byte, on the kind's piles, face down only on its table, and each pile as the rules
+// build it. The one check of a position from outside the rules (a kept game, the solver's input).
+const char* positionProblem(const Board& board, const Kind& kind);
+
+// The face-down cards at the bottom of a pile, below its first face-up one.
+int faceDownAtBottom(const Board& board, int pile);
+// A table pile holds at most this many face-down cards: the deals lay no more.
+inline constexpr int kMaxFaceDown = 7;
 
 // A Game1 foundation starts with a January card and goes on with the same card of the next month.
 bool foundationTakes(const Board& board, int pile, Card card);

@@ -44,6 +44,33 @@ bool Kind::isMarkedOpen(const Board&, int, int) const {
     return false;
 }
 
+const char* positionProblem(const Board& board, const Kind& kind) {
+    std::array<bool, kDeckSize> seen{};
+    for (int p = 0; p < kPiles; ++p) {
+        if (board.count(p) < 0 || board.count(p) > kPileCapacity) return "a pile's count is out of range";
+        const PileRole role = kind.role(p);
+        if (board.count(p) > 0 && role == PileRole::Unused) return "cards on a pile not in use";
+        for (int slot = 0; slot < board.count(p); ++slot) {
+            const Card c = board.at(p, slot);
+            if ((c & kReservedBit) != 0 || (c >> 4) >= kMonths) return "not a card byte";
+            if (!isFaceUp(c) && role != PileRole::Column && role != PileRole::Pyramid)
+                return "a face-down card off the table";
+            auto& once = seen[static_cast<std::size_t>(cardIndex(c))];
+            if (once) return "a card twice";
+            once = true;
+        }
+    }
+    if (std::ranges::find(seen, false) != seen.end()) return "a card missing";
+    return kind.buildProblem(board);
+}
+
+int faceDownAtBottom(const Board& board, int pile) {
+    int down = 0;
+    while (down < board.count(pile) && !isFaceUp(board.at(pile, down)))
+        ++down;
+    return down;
+}
+
 const Kind& kindFor(GameKind kind) {
     switch (kind) {
         case GameKind::Game2:

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <optional>
+
+#include "shell/hint_service.h"
+#include "solver/solver.h"
+
+namespace mukur3 {
+namespace {
+
+// The answer to one request, waiting for it on the window's thread.
+std::optional<Hint> answerTo(HintService& service, const Board& board, const Settings& settings) {
+    std::optional<Hint> answer;
+    SolveLimits limits;
+    limits.maxPositions = 20'000;
+    service.request(board, settings, limits, [&](const Hint& hint) { answer = hint; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!answer && waited.elapsed() < 20'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return answer;
+}
+
+// A search that fails on its thread (a board no rules lay) answers "unknown" with no move, and the
+// service goes on answering.
+TEST(HintService, AFailedSearchIsAnUnknownNotAnAbort) {
+    Settings settings;
+    Board dealt = dealFor(settings, 1234);
+    Board bad = dealt;
+    // The stock's top card face down on the first column's face-up card.
+    bad.push(6, static_cast<Card>(bad.pop(kStock) | kFaceDownBit));
+    HintService service;
+    const auto failed = answerTo(service, bad, settings);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->verdict, Verdict::Unknown);
+    EXPECT_FALSE(failed->move);
+    const auto next = answerTo(service, dealt, settings);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->move);
+}
+
+}  // namespace
+}  // namespace mukur3
