@@ -689,7 +689,16 @@ void TMainForm::MenuRedoClick() {
 
 bool TMainForm::confirmDiscard() {
     if (pump_->active()) return false;  // the deal would not be made now anyway
-    if (settings_.bNoDiscardAsk || !engine_.inProgress()) return true;
+    if (!engine_.inProgress()) return true;
+    if (!settings_.bNoDiscardAsk && !askDiscard()) return false;
+    // Gone from the store the moment it is thrown away: a kill during the next deal must not bring
+    // it back, least of all once it is counted as lost.
+    if (savedGameOffered_) tellSaveFailure(this, *pump_, store_.removeSavedGame());
+    engine_.abandonGame();
+    return true;
+}
+
+bool TMainForm::askDiscard() {
     QMessageBox box(QMessageBox::Question, windowTitle(), tr("このゲームを破棄しますか？"),
                     QMessageBox::NoButton, this);
     QPushButton* yes = box.addButton(tr("はい(&Y)"), QMessageBox::YesRole);

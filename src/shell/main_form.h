@@ -182,8 +182,10 @@ class TMainForm : public QMainWindow, public Host {
     void MenuAboutClick();
     void ClearBtnClick();
     void selectGame(int kind);
-    // Whether a game in progress may be thrown away for a new deal: asks unless told not to.
+    // Whether a game in progress may be thrown away for a new deal: asks unless told not to. A game
+    // thrown away is counted as lost and no longer kept.
     bool confirmDiscard();
+    bool askDiscard();
     // At start: goes on with the game kept at the last exit, asking first unless told not to; a
     // kept game that does not check out is dropped with a notice. Either way it is removed.
     void offerSavedGame();

@@ -116,6 +116,11 @@ class Game:
         with open(self.log.name) as f:
             return f.read()[-2000:]
 
+    def played(self):
+        """The games of Game1, level A, draw one counted in the statistics."""
+        found = re.search(r"^Game1-A-1=(\d+) ", self.conf_text(), re.M)
+        return int(found.group(1)) if found else 0
+
     def kill(self):
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
@@ -176,6 +181,24 @@ def run(game):
     game.answer(game.wait_box(), "n")
     game.close()
     check("[Resume]" not in game.conf_text(), "a declined game leaves nothing kept")
+
+    # A game thrown away for a new deal is gone from the file at once, and counted as lost: a kill
+    # during the next deal (animated, fast) does not bring it back.
+    game.write_conf(game.conf_text().replace("bAnime=0", "bAnime=1\nAnimeSpeed=1"))
+    game.start()
+    game.no_box()
+    game.keys("F2")
+    time.sleep(4)  # dealt
+    game.click_stock()
+    check("[Resume]" in game.conf_text(), "the game in progress is kept")
+    played = game.played()
+    game.keys("F2")
+    game.answer(game.wait_box(), "y")
+    game.kill()
+    text = game.conf_text()
+    check("[Resume]" not in text, "a game thrown away is gone at once, even killed during the next deal")
+    check(game.played() == played + 1, "the game thrown away is counted as lost")
+    game.write_conf(text.replace("bAnime=1\nAnimeSpeed=1", "bAnime=0"))
 
     text = game.conf_text()
     game.write_conf(text + "\n[Resume]\nKind=9\nLevel=0\n")
