@@ -500,6 +500,14 @@ The values are kept as they are and written again the next time the game saves.<
         <source>むくる ３ はもう動いていますが、応答がありません。</source>
         <translation>Mukuru 3 is already running, but it does not answer.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; は統計の記録として読めません</source>
+        <translation>&apos;%1&apos; is not a statistics record</translation>
+    </message>
+    <message>
+        <source>%1: %2（空の記録から数えます）</source>
+        <translation>%1: %2 (counting starts afresh)</translation>
+    </message>
 </context>
 <context>
     <name>mukur3::TAboutBox</name>

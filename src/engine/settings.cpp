@@ -52,6 +52,10 @@ std::optional<double> numberOf(TextFormat format, std::string_view text) {
             return std::nullopt;
         case TextFormat::Float:
             return parseFloat(text);
+        case TextFormat::Decimal:
+            if (text.starts_with("0x") || text.starts_with("0X")) return std::nullopt;
+            if (const auto value = parseInteger(text)) return *value;
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -63,6 +67,7 @@ T narrowed(TextFormat format, double number) {
         case TextFormat::Byte:
             return static_cast<T>(static_cast<std::int32_t>(number) & 0xFF);
         case TextFormat::Integer:
+        case TextFormat::Decimal:
             return static_cast<T>(static_cast<std::int32_t>(number));
         case TextFormat::Boolean:
             return static_cast<T>(number != 0);
@@ -89,6 +94,9 @@ constexpr bool formatFitsPlace(const StoredValue& v) {
         case TextFormat::Float:
             return std::holds_alternative<HighScoreAt>(v.place) ||
                    std::holds_alternative<HighDateAt>(v.place);
+        case TextFormat::Decimal:
+            return std::holds_alternative<std::uint8_t Settings::*>(v.place) ||
+                   std::holds_alternative<std::int32_t Settings::*>(v.place);
     }
     return false;
 }
@@ -108,6 +116,10 @@ constexpr bool rangeFitsPlace(const StoredValue& v) {
         case TextFormat::Float:
             return std::holds_alternative<HighDateAt>(v.place) ||
                    (r.low >= kAnyInteger.low && r.high <= kAnyInteger.high);
+        case TextFormat::Decimal:
+            return std::holds_alternative<std::uint8_t Settings::*>(v.place)
+                       ? r.low >= 0 && r.high <= 255
+                       : r.low >= kAnyInteger.low && r.high <= kAnyInteger.high;
     }
     return false;
 }
@@ -130,6 +142,7 @@ std::string StoredValue::text(const StoredState& state) const {
             switch (format) {
                 case TextFormat::Byte:
                 case TextFormat::Integer:
+                case TextFormat::Decimal:
                     return std::to_string(static_cast<std::int32_t>(value));
                 case TextFormat::Boolean:
                     return value != 0 ? "1" : "0";
@@ -162,21 +175,6 @@ Reading StoredValue::load(StoredState& state, std::optional<std::string_view> te
                 return Reading::OutOfRange;
             value = narrowed<T>(format, *number);
             return Reading::Read;
-        },
-        place);
-}
-
-bool StoredValue::read(StoredState& state, std::optional<std::string_view> text) const {
-    static const StoredState defaults;
-    return std::visit(
-        [&](auto where) {
-            auto& value = at(state, where);
-            using T = std::remove_reference_t<decltype(value)>;
-            value = at(defaults, where);
-            if (!text) return true;
-            const auto number = numberOf(format, *text);
-            if (number) value = narrowed<T>(format, *number);
-            return number.has_value();
         },
         place);
 }

@@ -75,6 +75,7 @@ enum class TextFormat {
     Boolean,  // "1" or "0"; any integer but 0 reads as true
     Colour,   // a colour's name, else "0x" and eight hexadecimal digits
     Float,    // the general format, up to 15 significant digits
+    Decimal,  // an integer in decimal digits alone: the values this game added read no hexadecimal
 };
 
 enum class StoredIn { Settings, Window, HighScores };
@@ -110,6 +111,8 @@ inline constexpr Range kAnyColour{0.0, 4294967295.0};
 // Far beyond any screen, and small enough that a corner plus a size cannot overflow.
 inline constexpr Range kWindowCorner{-100000.0, 100000.0};
 inline constexpr Range kWindowSize{0.0, 100000.0};
+// A deal number, the seed a deal is shuffled from (a clock's seconds wrap to it).
+inline constexpr Range kDealNumbers{0.0, 4294967295.0};
 // A score never falls below 0 (the score is kept within 0 and the 32-bit maximum).
 inline constexpr Range kScore{0.0, 2147483647.0};
 // The dates the high-score table can show: 1 January 0001 to 31 December 9999, 23:59:59.
@@ -131,10 +134,6 @@ struct StoredValue {
     // Sets the value from its stored text as the store loads it: the default where the text is
     // missing, unreadable or outside the range.
     Reading load(StoredState& state, std::optional<std::string_view> text) const;
-    // Sets any readable value, in range or not (the driver tries the engine with those too); an
-    // 8-bit value keeps its low byte, a score is cut to 32 bits. Missing or unreadable text gives
-    // the default, and unreadable text false.
-    bool read(StoredState& state, std::optional<std::string_view> text) const;
 };
 
 // In the order they are read, so that their problems are listed in this order.
@@ -147,7 +146,7 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"Level", TextFormat::Integer, &Settings::Level, {0, 6}},
     {"bNoBack", TextFormat::Boolean, &Settings::bNoBack, kAnyInteger},
     {"bAnime", TextFormat::Boolean, &Settings::bAnime, kAnyInteger},
-    {"AnimeSpeed", TextFormat::Byte, &Settings::AnimeSpeed, {0, 2}},
+    {"AnimeSpeed", TextFormat::Decimal, &Settings::AnimeSpeed, {0, 2}},
     {"bWave", TextFormat::Boolean, &Settings::bWave, kAnyInteger},
     {"bMidi", TextFormat::Boolean, &Settings::bMidi, kAnyInteger},
     {"bToolPanel", TextFormat::Boolean, &Settings::bToolPanel, kAnyInteger},
@@ -157,8 +156,8 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"bAutoResume", TextFormat::Boolean, &Settings::bAutoResume, kAnyInteger},
     {"bNoDiscardAsk", TextFormat::Boolean, &Settings::bNoDiscardAsk, kAnyInteger},
     {"bPractice", TextFormat::Boolean, &Settings::bPractice, kAnyInteger},
-    {"TableScale", TextFormat::Integer, &Settings::TableScale, {0, 300}},
-    {"Language", TextFormat::Byte, &Settings::Language, {0, 2}},
+    {"TableScale", TextFormat::Decimal, &Settings::TableScale, {0, 300}},
+    {"Language", TextFormat::Decimal, &Settings::Language, {0, 2}},
     {"X", TextFormat::Integer, &WindowBounds::x, kWindowCorner},
     {"Y", TextFormat::Integer, &WindowBounds::y, kWindowCorner},
     {"W", TextFormat::Integer, &WindowBounds::width, kWindowSize},

@@ -35,7 +35,8 @@ struct StoredText {
 
 StoredText readText(const QSettings& store, const QString& key) {
     const QVariant value = store.value(key);
-    if (!value.isValid()) return {};
+    // A value there that QSettings cannot load ("@Variant(" and garbage) is of no type at all.
+    if (!value.isValid()) return {std::nullopt, store.contains(key)};
     if (value.typeId() == QMetaType::QString) return {value.toString()};
     if (value.typeId() == QMetaType::QStringList) return {value.toStringList().join(',')};
     return {std::nullopt, true};
@@ -46,9 +47,14 @@ QString keyOf(StatisticsKey key) {
     return QStringLiteral("Statistics/") + QString::fromStdString(key.name());
 }
 
+std::optional<StatisticsRecord> readRecord(const StoredText& stored) {
+    if (!stored.text) return std::nullopt;
+    return parseRecord(stored.text->toStdString());
+}
+
+// A damaged record reads as empty; the start lists it.
 StatisticsRecord storedRecord(const QSettings& store, StatisticsKey key) {
-    const auto text = readText(store, keyOf(key)).text;
-    return text ? parseRecord(text->toStdString()).value_or(StatisticsRecord{}) : StatisticsRecord{};
+    return readRecord(readText(store, keyOf(key))).value_or(StatisticsRecord{});
 }
 
 // Loads the value from the store; what it found.
@@ -117,6 +123,16 @@ QString problemLine(const StoredValue& value, Reading reading, const StoredText&
         .arg(keyOf(value), heading, QString::fromStdString(value.defaultText()));
 }
 
+// The line of the error box for a statistics record that is there but cannot be read.
+QString recordProblemLine(StatisticsKey key, const StoredText& stored) {
+    const QString name = keyOf(key);
+    const QString heading = stored.wrongType
+                                ? QCoreApplication::translate("mukur3", "'%1' のﾃﾞｰﾀ型が不正です").arg(name)
+                                : QCoreApplication::translate("mukur3", "'%1' は統計の記録として読めません")
+                                      .arg(excerpt(*stored.text));
+    return QCoreApplication::translate("mukur3", "%1: %2（空の記録から数えます）").arg(name, heading);
+}
+
 // Why the file cannot be written now, or nothing when it can. QSettings writes a new file beside
 // the old one and renames it over it: the folder must exist and take a file, with room for the
 // values, and the old file must be writable (QSettings refuses a read-only one).
@@ -143,6 +159,26 @@ std::optional<QString> whyNotWritable(const QString& path) {
     return std::nullopt;
 }
 
+// Writes what `store` holds to its file; why that failed, or nothing. A value that QSettings could
+// not load is dropped rather than written back as "@Invalid()": the start listed it already.
+// QSettings keeps the first error it met, so a format error from reading the file stays after a
+// write that worked: only a file that cannot be written now makes that a failure.
+std::optional<QString> commit(QSettings& store, const QString& path) {
+    for (const QString& key : store.allKeys()) {
+        if (!store.value(key).isValid()) store.remove(key);
+    }
+    store.sync();
+    switch (store.status()) {
+        case QSettings::NoError:
+            return std::nullopt;
+        case QSettings::FormatError:
+            return whyNotWritable(path);
+        case QSettings::AccessError:
+            break;
+    }
+    return whyNotWritable(path).value_or(QCoreApplication::translate("mukur3", "書き込みに失敗しました"));
+}
+
 }  // namespace
 
 DisplayValues readDisplayValues() {
@@ -166,6 +202,12 @@ QStringList SettingsStore::LoadSettings(Settings& settings, HighScores& scores, 
         const Reading reading = load(*store, value, state, stored);
         if (reading == Reading::Unreadable || reading == Reading::OutOfRange)
             problems << problemLine(value, reading, stored);
+    }
+    for (std::size_t i = 0; i < kStatisticsRecords; ++i) {
+        const StatisticsKey key = StatisticsKey::at(i);
+        const StoredText stored = readText(*store, keyOf(key));
+        if ((stored.text || stored.wrongType) && !readRecord(stored))
+            problems << recordProblemLine(key, stored);
     }
     switch (store->status()) {
         case QSettings::NoError:
@@ -246,10 +288,7 @@ std::optional<QString> SettingsStore::save(const char* what, StoredState& state,
         record.add(result);
         store->setValue(keyOf(result.key), QString::fromStdString(recordText(record)));
     }
-    store->sync();
-    if (store->status() != QSettings::NoError)
-        return failed(whyNotWritable(fileName_).value_or(
-            QCoreApplication::translate("mukur3", "書き込みに失敗しました")));
+    if (const auto why = commit(*store, fileName_)) return failed(*why);
     unsaved_.reset();
     unsavedResets_.reset();
     unsavedResults_.clear();
@@ -335,11 +374,8 @@ std::optional<QString> SettingsStore::saveGame(const SavedGameText& game) {
     for (const auto& [key, text] : game)
         store->setValue(QString::fromStdString(key), QString::fromStdString(text));
     store->endGroup();
-    store->sync();
-    if (store->status() != QSettings::NoError)
-        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"),
-                    whyNotWritable(fileName_).value_or(
-                        QCoreApplication::translate("mukur3", "書き込みに失敗しました")));
+    if (const auto why = commit(*store, fileName_))
+        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"), *why);
     return std::nullopt;
 }
 
@@ -358,11 +394,8 @@ std::optional<QString> SettingsStore::removeSavedGame() {
     const auto store = openStore();
     if (!store->childGroups().contains(kResumeGroup)) return std::nullopt;
     store->remove(kResumeGroup);
-    store->sync();
-    if (store->status() != QSettings::NoError)
-        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"),
-                    whyNotWritable(fileName_).value_or(
-                        QCoreApplication::translate("mukur3", "書き込みに失敗しました")));
+    if (const auto why = commit(*store, fileName_))
+        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"), *why);
     return std::nullopt;
 }
 

@@ -36,7 +36,7 @@ class SettingsStore {
 
     // Fills every value, the default where one is missing, unreadable or out of its range, and
     // sorts the high scores. Nothing stops the start: every problem comes back as one line, the
-    // file's first, then the values' in the order of kStoredValues.
+    // file's first, then the values' in the order of kStoredValues, then the statistics records'.
     QStringList LoadSettings(Settings& settings, HighScores& scores, WindowBounds& window);
     // Every value of kStoredValues, the high scores merged as saveHighScores does.
     std::optional<QString> SaveSettings(const Settings& settings, HighScores& scores,
@@ -50,7 +50,7 @@ class SettingsStore {
     // The table as it is, without a merge: the high-score dialog's Clear.
     std::optional<QString> replaceHighScores(const HighScores& scores);
     // The statistics as stored now, by this game or another, with what this one could not write
-    // yet. A damaged record reads as empty.
+    // yet. A damaged record reads as empty (LoadSettings lists it).
     Statistics loadStatistics();
     // Adds a finished game to its record as stored now, under the lock the high scores take, so
     // that another running game's results stay.

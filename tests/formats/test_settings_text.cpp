@@ -276,27 +276,6 @@ TEST(SettingsText, StoredValuesLoadByTheirFormatWithinTheirRange) {
     EXPECT_EQ(findStoredValue("hiScore11"), nullptr);
 }
 
-// The driver sets values the store would refuse, to try the engine with them: an 8-bit value keeps
-// its low byte, a score is cut to 32 bits.
-TEST(SettingsText, StoredValuesReadAnyReadableNumber) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"POPUP", "257", "1"},
-        {"YAMA", "-1", "255"},
-        {"Level", "2147483647", "2147483647"},
-        {"X", "-200000", "-200000"},
-        {"hiScore3", "1e12", "2147483647"},
-        {"hiScore4", "-7", "-7"},
-    };
-    for (const auto& [name, text, expected] : cases) {
-        StoredState state;
-        EXPECT_TRUE(findStoredValue(name)->read(state, text)) << name;
-        EXPECT_EQ(findStoredValue(name)->text(state), expected) << name;
-    }
-    StoredState state;
-    EXPECT_FALSE(findStoredValue("Level")->read(state, "lots"));
-    EXPECT_TRUE(findStoredValue("Level")->read(state, std::nullopt));
-}
-
 // Two tables of one settings file, as two running games hold them, merge into one: every entry of
 // either, the same score and date once, the top ten as the sort orders them.
 TEST(SettingsText, HighScoresMerge) {

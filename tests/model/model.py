@@ -40,7 +40,9 @@ CARD_POINTS = [
 KEY_NAMES = {"Enter", "Space", "Escape", "End", "Home", "Backspace", "Left", "Up",
              "Right", "Down", "NumPlus", "F11"} | {"Num%d" % i for i in range(10)}
 
-BYTE_SETTINGS = ("GAME", "MEKURI", "POPUP", "SETCARD", "YAMA", "AnimeSpeed")
+# the numbered settings the driver takes, with their ranges; a value outside is refused
+RANGED_SETTINGS = {"GAME": (0, 2), "MEKURI": (0, 1), "POPUP": (0, 2), "SETCARD": (0, 1), "YAMA": (0, 5),
+                   "AnimeSpeed": (0, 2), "Level": (0, 6)}
 BOOL_SETTINGS = ("bAnime", "bWave", "bNoBack")
 
 # Game3 pyramid: first pile of each row 1..7
@@ -1096,10 +1098,11 @@ def parse_key(s):
 
 def cmd_set(m, a):
     name, v = a[0], parse_int(a[1])
-    if name in BYTE_SETTINGS:
-        setattr(m, name, v & 0xFF)
-    elif name == "Level":
-        m.Level = v
+    if name in RANGED_SETTINGS:
+        lo, hi = RANGED_SETTINGS[name]
+        if not lo <= v <= hi:
+            raise CommandError("%s out of range %d..%d: %d" % (name, lo, hi, v))
+        setattr(m, name, v)
     elif name in BOOL_SETTINGS:
         setattr(m, name, v != 0)
     else:

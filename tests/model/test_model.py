@@ -14,7 +14,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from difftest import ScriptBuilder  # noqa: E402
-from model import EMPTY, Model, dumps, face_up, move_text, moved, run  # noqa: E402
+from model import EMPTY, CommandError, Model, dumps, face_up, move_text, moved, run  # noqa: E402
 
 FD = 4
 
@@ -504,11 +504,15 @@ class Protocol(unittest.TestCase):
         self.assertEqual(list(json.loads(out[1])), ["rand"])
         self.assertEqual(run("rand\n")[1], 0)
 
-    def test_eight_bit_settings_keep_the_low_byte(self):
+    def test_settings_outside_their_range_are_refused(self):
         m = Model()
-        m.command("set YAMA 259")
         m.command("set bWave 5")
-        self.assertEqual((m.YAMA, m.bWave), (3, True))
+        for line, error in (("set YAMA 259", "YAMA out of range 0..5: 259"),
+                            ("set Level 0x7", "Level out of range 0..6: 7")):
+            with self.assertRaises(CommandError) as refused:
+                m.command(line)
+            self.assertEqual(str(refused.exception), error)
+        self.assertEqual((m.YAMA, m.Level, m.bWave), (0, 0, True))
 
     def test_start_state(self):
         out, _ = run("events\nstate\n")
@@ -686,7 +690,7 @@ class RandomPlay:
         b.emit("kind %d" % (seed % 3))
         b.emit("set Level %d" % r.randrange(7))
         b.emit("set MEKURI %d" % r.randrange(2))
-        b.emit("set SETCARD %d" % r.choice([0, 1, 2]))
+        b.emit("set SETCARD %d" % r.choice([0, 1]))
         b.emit("set bAnime %d" % r.randrange(2))
         b.emit("clock %d" % r.randrange(2 ** 31))
         b.emit("daytime %r" % r.random())

@@ -135,6 +135,7 @@ TEST_F(SettingsStoreTest, EveryStoredValueHasAPlaceOfItsOwn) {
             case TextFormat::Byte:
             case TextFormat::Integer:
             case TextFormat::Boolean:
+            case TextFormat::Decimal:
                 stored[std::string(value.name)] = value.defaultText() == "1" ? "0" : "1";
                 break;
             case TextFormat::Colour:
@@ -339,6 +340,52 @@ TEST_F(SettingsStoreTest, WholeFiles) {
     EXPECT_EQ(state.settings.POPUP, 2);
 }
 
+// What QSettings itself cannot load, and the hexadecimal that only the old values read: listed at
+// start like any other bad value. A file with lines QSettings cannot parse is listed once at start,
+// and every later save that writes it says it saved.
+TEST_F(SettingsStoreTest, DamageQSettingsMeetsIsListedOnceAndSavingStillWorks) {
+    const QString path = SettingsStore().fileName();
+    writeFile(path,
+              "[General]\nGAME=0x1\nLanguage=0x1\nTableScale=0x64\nAnimeSpeed=0X2\n"
+              "POPUP=@Variant(\\x01garbage)\nhiScore1=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0)\n"
+              "[Resume]\nKind=@Variant(\\x01)\n");
+    QStringList problems;
+    StoredState state = load(&problems);
+    EXPECT_EQ(problems, (QStringList{
+                            QString::fromUtf8("POPUP: 'POPUP' のﾃﾞｰﾀ型が不正です（既定値 2）"),
+                            QString::fromUtf8("AnimeSpeed: '0X2' は整数ではありません（既定値 0）"),
+                            QString::fromUtf8("TableScale: '0x64' は整数ではありません（既定値 0）"),
+                            QString::fromUtf8("Language: '0x1' は整数ではありません（既定値 0）"),
+                            QString::fromUtf8("hiScore1: 'hiScore1' のﾃﾞｰﾀ型が不正です（既定値 0）"),
+                        }));
+    EXPECT_EQ(state.settings.GAME, 1);  // the old values still read hexadecimal
+    // A save drops what could not be loaded instead of writing "@Invalid()" in its place.
+    EXPECT_FALSE(SettingsStore().saveOptions(state.settings));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_FALSE(text.contains("@Invalid")) << text.toStdString();
+    EXPECT_FALSE(text.contains("hiScore1")) << text.toStdString();
+
+    // Bytes QSettings cannot parse: told at start, never as a failed save.
+    useFolder(folder.path() + "/garbage");
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 251);
+    writeFile(SettingsStore().fileName(), "[General]\nYAMA=2\n" + garbage);
+    state = load(&problems);
+    EXPECT_EQ(problems,
+              QStringList{QString::fromUtf8("設定ファイルに読めない行があります。読めた値だけを使います")});
+    SettingsStore store;
+    state.settings.YAMA = 4;
+    EXPECT_EQ(store.saveOptions(state.settings), std::nullopt);
+    EXPECT_EQ(openStore().value("YAMA").toString(), "4");
+    EXPECT_EQ(store.saveGame({{"Kind", "0"}}), std::nullopt);
+    EXPECT_EQ(store.removeSavedGame(), std::nullopt);
+    EXPECT_EQ(store.saveGameResult({StatisticsKey::at(0), false, 0, 1}), std::nullopt);
+    useFolder(folder.path());
+}
+
 // The options and the toggles are written at once, without the high scores or the window.
 TEST_F(SettingsStoreTest, SavingTheOptionsWritesTheSettingsAlone) {
     Settings s;
@@ -453,15 +500,24 @@ TEST_F(SettingsStoreTest, GameResultsAddToTheStoredRecords) {
 
 // A record that cannot be read starts empty, without a word: the rest of the file is used, and the
 // next result is counted from nothing.
-TEST_F(SettingsStoreTest, DamagedRecordsStartEmpty) {
+TEST_F(SettingsStoreTest, DamagedRecordsAreListedAndStartEmpty) {
     rewrite("Statistics/Game1-A-1", "1 1 1 1 50 600 W");
     rewrite("Statistics/Game1-B-1", "3 4 1 1 50 600 W");
     rewrite("Statistics/Game3-G-3", QRect(1, 2, 3, 4));
     rewrite("Statistics/Game2-A-1", QString(1 << 20, '7'));
     rewrite("Statistics/Game9-A-1", "1 1 1 1 50 600 W");  // no such record
+    // Listed at start after the values, in the records' order; a name that is no record is no
+    // record of this game, and stays unread.
     QStringList problems;
     load(&problems);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems, (QStringList{
+                            QString::fromUtf8("Statistics/Game1-B-1: '3 4 1 1 50 600 W' "
+                                              "は統計の記録として読めません（空の記録から数えます）"),
+                            QString::fromUtf8("Statistics/Game2-A-1: '77777777777777777777777777777777…' "
+                                              "は統計の記録として読めません（空の記録から数えます）"),
+                            QString::fromUtf8("Statistics/Game3-G-3: 'Statistics/Game3-G-3' "
+                                              "のﾃﾞｰﾀ型が不正です（空の記録から数えます）"),
+                        }));
     SettingsStore store;
     const Statistics statistics = store.loadStatistics();
     EXPECT_EQ(std::ranges::count_if(statistics, [](const auto& r) { return !r.empty(); }), 1);

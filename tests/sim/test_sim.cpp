@@ -76,51 +76,63 @@ TEST(Sim, QueuedInputDrivesADrag) {
     EXPECT_EQ(run.lines[2], "{\"target\": 2}");  // a January card over the whole table: the first foundation
 }
 
-// `set` takes every stored value that lives in Settings, read by its format; the window and the
-// high scores are not settings.
-TEST(Sim, SetTakesEverySettingOfTheTable) {
+// `set` takes every stored value that lives in Settings, read by its format, within its range; the
+// window and the high scores are not settings.
+TEST(Sim, SetTakesEverySettingOfTheTableWithinItsRange) {
     for (const StoredValue& value : kStoredValues) {
         const std::string name(value.name);
+        const bool colour = value.format == TextFormat::Colour;
+        const std::string highest = colour ? "$FF" : floatText(value.range.high);
         Sim sim;
         std::ostringstream out;
-        const bool colour = value.format == TextFormat::Colour;
-        const bool taken = sim.run("set " + name + (colour ? " $FF" : " 257"), out);
+        const bool taken = sim.run("set " + name + " " + highest, out);
         if (value.home() != StoredIn::Settings) {
             EXPECT_FALSE(taken) << name;
             EXPECT_EQ(out.str(), "{\"error\": \"unknown setting: " + name + "\"}\n");
             continue;
         }
         EXPECT_TRUE(taken) << name << ": " << out.str();
-        const char* expected = value.format == TextFormat::Colour    ? "clRed"
-                               : value.format == TextFormat::Integer ? "257"
-                                                                     : "1";  // the low byte, or true
+        const std::string expected = colour ? "clRed" : value.format == TextFormat::Boolean ? "1" : highest;
         EXPECT_EQ(value.text(StoredState{sim.settings, {}, {}}), expected) << name;
     }
 }
 
-TEST(Sim, SetReadsNumbersLikeTheOtherCommands) {
+TEST(Sim, SetReadsNumbersLikeTheOtherCommandsAndRefusesOutOfRange) {
     struct Case {
         const char* line;
         const char* name;
         const char* text;  // the value's text afterwards, or the error
     };
     const Case cases[] = {
-        {"set Level -0x10", "Level", "-16"},
-        {"set YAMA -1", "YAMA", "255"},
+        {"set Level 0x6", "Level", "6"},
         {"set bAnime 0", "bAnime", "0"},
+        {"set bAnime -5", "bAnime", "1"},
         {"set BkColor 0x00123456", "BkColor", "0x00123456"},
         {"set BkColor clgreen", "BkColor", "clGreen"},
         {"set Level x", "Level", "{\"error\": \"bad value: x\"}"},
         {"set BkColor greenish", "BkColor", "{\"error\": \"bad value: greenish\"}"},
         {"set bWave", "bWave", "{\"error\": \"missing value\"}"},
+        {"set Level 7", "Level", "{\"error\": \"Level out of range 0..6: 7\"}"},
+        {"set Level -0x10", "Level", "{\"error\": \"Level out of range 0..6: -16\"}"},
+        {"set GAME 255", "GAME", "{\"error\": \"GAME out of range 0..2: 255\"}"},
+        {"set YAMA 255", "YAMA", "{\"error\": \"YAMA out of range 0..5: 255\"}"},
+        {"set YAMA -1", "YAMA", "{\"error\": \"YAMA out of range 0..5: -1\"}"},
+        {"set TableScale 100000", "TableScale", "{\"error\": \"TableScale out of range 0..300: 100000\"}"},
+        {"set Language 200", "Language", "{\"error\": \"Language out of range 0..2: 200\"}"},
+        {"set AnimeSpeed 3", "AnimeSpeed", "{\"error\": \"AnimeSpeed out of range 0..2: 3\"}"},
+        {"set bWave 2147483648", "bWave", "{\"error\": \"value out of range: 2147483648\"}"},
     };
     for (const Case& c : cases) {
         Sim sim;
+        const Settings before = sim.settings;
         std::ostringstream out;
         if (sim.run(c.line, out)) {
             EXPECT_EQ(findStoredValue(c.name)->text(StoredState{sim.settings, {}, {}}), c.text) << c.line;
         } else {
             EXPECT_EQ(out.str(), std::string(c.text) + "\n") << c.line;
+            EXPECT_EQ(findStoredValue(c.name)->text(StoredState{sim.settings, {}, {}}),
+                      findStoredValue(c.name)->text(StoredState{before, {}, {}}))
+                << c.line << ": a refused value leaves the setting as it was";
         }
     }
 }

@@ -144,8 +144,8 @@ class Args {
     std::size_t next_ = 1;
 };
 
-// Any stored value that lives in Settings, read by its format; numbers as the other commands read
-// them.
+// Any stored value that lives in Settings, read by its format and refused outside its range, as the
+// store refuses it; numbers as the other commands read them.
 void setSetting(Settings& settings, const std::string& name, Args& args) {
     const StoredValue* entry = findStoredValue(name);
     if (!entry || entry->home() != StoredIn::Settings) throw CommandError("unknown setting: " + name);
@@ -153,8 +153,18 @@ void setSetting(Settings& settings, const std::string& name, Args& args) {
         entry->format == TextFormat::Colour ? args.word("value") : std::to_string(args.integer("value"));
     args.end();
     StoredState state{settings, {}, {}};
-    if (!entry->read(state, text)) throw CommandError("bad value: " + text);
-    settings = state.settings;
+    switch (entry->load(state, text)) {
+        case Reading::Read:
+            settings = state.settings;
+            return;
+        case Reading::OutOfRange:
+            throw CommandError(name + " out of range " + floatText(entry->range.low) + ".." +
+                               floatText(entry->range.high) + ": " + text);
+        case Reading::Missing:
+        case Reading::Unreadable:
+            break;
+    }
+    throw CommandError("bad value: " + text);
 }
 
 }  // namespace

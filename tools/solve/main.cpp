@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/settings.h"
 #include "solver/solver.h"
 
 namespace {
@@ -39,6 +40,24 @@ const char* const kUsage =
     "usage: mukur3-solve --kind 0|1|2 --level 0..6 (--seed S | --seeds FIRST-LAST)\n"
     "                    [--pairs month|13] [--draw 1|3] [--budget-ms N] [--max-positions N]\n"
     "                    [--max-mb N] [--jobs N] [--line] [--summary]\n";
+
+// A whole decimal number within `range`: empty when it is one, else the message that refuses it.
+std::string ranged(std::string_view option, std::string_view text, const Range& range, std::int64_t& value) {
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
+        return "bad value for " + std::string(option) + ": " + std::string(text);
+    if (ec == std::errc::result_out_of_range || !range.holds(static_cast<double>(v))) {
+        return std::string(option) + " out of range " + floatText(range.low) + ".." + floatText(range.high) +
+               ": " + std::string(text);
+    }
+    value = v;
+    return {};
+}
+
+const Range& storedRange(std::string_view name) {
+    return findStoredValue(name)->range;
+}
 
 template <typename T>
 bool number(std::string_view text, T& value, T low, T high) {
@@ -66,23 +85,28 @@ std::string parse(int argc, char** argv, Options& o) {
         if (i + 1 >= argc) return "missing value for " + std::string(arg);
         const std::string_view value = argv[++i];
         const std::string bad = "bad value for " + std::string(arg) + ": " + std::string(value);
+        std::int64_t n = 0;
         if (arg == "--kind") {
-            if (!number<std::uint8_t>(value, o.settings.GAME, 0, 2)) return bad;
+            if (auto refused = ranged(arg, value, storedRange("GAME"), n); !refused.empty()) return refused;
+            o.settings.GAME = static_cast<std::uint8_t>(n);
             kind = true;
         } else if (arg == "--level") {
-            if (!number<std::int32_t>(value, o.settings.Level, 0, 6)) return bad;
+            if (auto refused = ranged(arg, value, storedRange("Level"), n); !refused.empty()) return refused;
+            o.settings.Level = static_cast<std::int32_t>(n);
             level = true;
         } else if (arg == "--seed") {
-            if (seeds || !number<std::int64_t>(value, o.first, INT64_MIN / 2, INT64_MAX / 2)) return bad;
+            if (seeds) return bad;
+            if (auto refused = ranged(arg, value, kDealNumbers, o.first); !refused.empty()) return refused;
             o.last = o.first;
             seeds = true;
         } else if (arg == "--seeds") {
             const std::size_t dash = value.find('-', 1);
-            if (seeds || dash == std::string_view::npos ||
-                !number<std::int64_t>(value.substr(0, dash), o.first, INT64_MIN / 2, INT64_MAX / 2) ||
-                !number<std::int64_t>(value.substr(dash + 1), o.last, o.first, o.first + 100'000'000)) {
-                return bad;
-            }
+            if (seeds || dash == std::string_view::npos) return bad;
+            if (auto refused = ranged(arg, value.substr(0, dash), kDealNumbers, o.first); !refused.empty())
+                return refused;
+            if (auto refused = ranged(arg, value.substr(dash + 1), kDealNumbers, o.last); !refused.empty())
+                return refused;
+            if (o.last < o.first || o.last > o.first + 100'000'000) return bad;
             seeds = true;
         } else if (arg == "--pairs") {
             if (value != "month" && value != "13") return bad;
