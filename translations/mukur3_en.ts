@@ -508,6 +508,10 @@ The values are kept as they are and written again the next time the game saves.<
         <source>%1: %2（空の記録から数えます）</source>
         <translation>%1: %2 (counting starts afresh)</translation>
     </message>
+    <message>
+        <source>ロックファイルを作れないため、同じ設定で二つ目のゲームが始まっても止められません。%1</source>
+        <translation>No lock file could be made, so a second game on the same settings cannot be stopped from starting.%1</translation>
+    </message>
 </context>
 <context>
     <name>mukur3::TAboutBox</name>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -19,29 +20,52 @@ namespace {
 // building its window, or dealing, which serves no events meanwhile.
 constexpr int kPatienceMs = 5000;
 
-// In the user's own runtime folder, so the name needs nothing of the user's; one per settings file.
-QString socketPath(const QString& settingsFile) {
-    const QByteArray file = QFileInfo(settingsFile).absoluteFilePath().toUtf8();
-    const QByteArray id = QCryptographicHash::hash(file, QCryptographicHash::Sha1).toHex().left(16);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/mukur3-" +
-           QString::fromLatin1(id);
+// Where the lock and the socket may lie, best first: the user's own runtime folder, made for this,
+// then beside the settings file, the one folder every game on that file shares anyway. Named after
+// the settings file, so that the name needs nothing of the user's.
+QStringList lockPaths(const QString& settingsFile) {
+    const QFileInfo file(settingsFile);
+    const QByteArray id =
+        QCryptographicHash::hash(file.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QString name = "/mukur3-" + QString::fromLatin1(id);
+    QStringList paths;
+    // Qt answers an empty path when the folder is missing or not the user's own.
+    if (const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        !runtime.isEmpty())
+        paths << runtime + name;
+    paths << file.absolutePath() + name;
+    return paths;
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& settingsFile)
-    : socketName_(socketPath(settingsFile)), lock_(socketName_ + ".lock") {
-    // Held as long as the game runs: only a dead owner makes the lock stale, never its age.
-    lock_.setStaleLockTime(0);
-}
+SingleInstance::SingleInstance(const QString& settingsFile) : settingsFile_(settingsFile) {}
 
 SingleInstance::Start SingleInstance::start() {
+    QDir().mkpath(QFileInfo(settingsFile_).absolutePath());
+    QString failures;
+    for (const QString& path : lockPaths(settingsFile_)) {
+        lock_ = std::make_unique<QLockFile>(path + ".lock");
+        // Held as long as the game runs: only a dead owner makes the lock stale, never its age.
+        lock_->setStaleLockTime(0);
+        socketName_ = path;
+        if (lock_->tryLock(0)) return listen();
+        if (lock_->error() == QLockFile::LockFailedError) return askUntilAnswered();
+        failures += QStringLiteral("\n%1.lock").arg(path);
+    }
+    lock_.reset();
+    // Better one game too many than none; the player knows to start only one.
+    QMessageBox::warning(
+        nullptr, windowTitleText(),
+        QCoreApplication::translate(
+            "mukur3", "ロックファイルを作れないため、同じ設定で二つ目のゲームが始まっても止められません。%1")
+            .arg(failures));
+    return Start::First;
+}
+
+SingleInstance::Start SingleInstance::askUntilAnswered() {
     const QDeadlineTimer patience(kPatienceMs);
-    while (!lock_.tryLock(0)) {
-        if (lock_.error() != QLockFile::LockFailedError) {
-            qWarning("no lock file %s: %d", qPrintable(socketName_), static_cast<int>(lock_.error()));
-            return Start::First;  // better one game too many than none
-        }
+    do {
         const auto asked = askRunningGame();
         if (asked == Start::Raised) return Start::Raised;
         if (asked == Start::NoAnswer || patience.hasExpired()) {
@@ -51,7 +75,12 @@ SingleInstance::Start SingleInstance::start() {
             return Start::NoAnswer;
         }
         QThread::msleep(50);
-    }
+    } while (!lock_->tryLock(0));
+    // The game that held it ended meanwhile.
+    return listen();
+}
+
+SingleInstance::Start SingleInstance::listen() {
     QLocalServer::removeServer(socketName_);  // left behind by a game that was killed
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { answer(); });

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 namespace mukur3 {
@@ -20,8 +21,8 @@ class SingleInstance {
         NoAnswer,  // a game runs but does not answer: end (a message box has said so)
     };
 
-    // `settingsFile` names what the games share; the lock and the socket are in the user's runtime
-    // folder, named after it.
+    // `settingsFile` names what the games share; the lock and the socket are named after it, in the
+    // user's runtime folder, or beside the settings file where that folder is missing or unusable.
     explicit SingleInstance(const QString& settingsFile);
 
     Start start();
@@ -29,11 +30,15 @@ class SingleInstance {
     void serve(QWidget* window);
 
   private:
+    QString settingsFile_;
     QString socketName_;
-    QLockFile lock_;
+    std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
     QPointer<QWidget> window_;
 
+    // Asks the game holding the lock to come forward, until it answers, does not, or ends.
+    Start askUntilAnswered();
+    Start listen();
     std::optional<Start> askRunningGame();
     void answer();
 };

@@ -5,7 +5,9 @@
     window_start.py GAME placement   stored window places open where the window can be reached
 """
 
+import hashlib
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -75,9 +77,9 @@ class Session:
         with open(self.conf) as f:
             return dict(re.findall(r"^(\w+)=(.*)$", f.read(), re.M))
 
-    def start(self):
+    def start(self, **env):
         log = open(os.path.join(self.work, "game-%d.log" % len(self.procs)), "w")
-        p = subprocess.Popen([self.exe], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        p = subprocess.Popen([self.exe], env=dict(self.env, **env), stdout=log, stderr=subprocess.STDOUT)
         self.procs.append(p)
         return p
 
@@ -239,6 +241,25 @@ def instance(exe):
         lost = lost_entries(s)
         print("the second as the first closes: the second starts its game; entries lost: %d" % lost)
         assert lost == 0
+
+        # No runtime folder to be had: the one named cannot be made (a file lies on its way), and
+        # in the temporary folder Qt's own is a file too. The lock lies beside the settings file, and
+        # there is still one game.
+        blocker = os.path.join(s.work, "a-file")
+        open(blocker, "w").close()
+        tmp = os.path.join(s.work, "tmp")
+        os.mkdir(tmp)
+        open(os.path.join(tmp, "runtime-" + pwd.getpwuid(os.geteuid()).pw_name), "w").close()
+        env = dict(XDG_RUNTIME_DIR=os.path.join(blocker, "run"), TMPDIR=tmp)
+        a = s.start(**env)
+        s.wait_window(a.pid)
+        b = s.start(**env)
+        assert b.wait(timeout=30) == 0, "no runtime folder: the second start ended with %d" % b.returncode
+        assert len(s.windows()) == 1, "no runtime folder: game windows %s" % s.windows()
+        name = "mukur3-" + hashlib.sha1(os.path.abspath(s.conf).encode()).hexdigest()[:16] + ".lock"
+        assert os.path.exists(os.path.join(os.path.dirname(s.conf), name)), "no lock beside the settings file"
+        stop(s, a)
+        print("no runtime folder: one game, the second start ended 0, the lock beside the settings file")
         return 0
     finally:
         s.close()
