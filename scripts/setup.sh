@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${MUKUR3_BUILD_DIR:-$root/build}
 packages=(cmake g++ ninja-build libgtest-dev libbenchmark-dev python3 qt6-base-dev qt6-multimedia-dev qt6-tools-dev
-          qt6-l10n-tools
+          qt6-l10n-tools libxcb1-dev pkgconf
           fonts-ipafont-gothic fonts-ipafont-mincho dpkg-dev file
           ${MUKUR3_EXTRA_PACKAGES[@]+"${MUKUR3_EXTRA_PACKAGES[@]}"})
 

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "dialogs/logo.h"
+#include "shell/close_box.h"
 #include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
     form.show();
     instance.serve(&form);
+    const mukur3::CloseBoxWatch closeBox(&form);
     logo->raise();  // over the window until the first tick of its timer
     return QApplication::exec();
 }

@@ -732,9 +732,7 @@ void TMainForm::offerSavedGame() {
         QPushButton* yes = box.addButton(tr("はい(&Y)"), QMessageBox::YesRole);
         box.addButton(tr("いいえ(&N)"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
-        askingResume_ = true;
         box.exec();
-        askingResume_ = false;
         // A window closed meanwhile keeps the game for the next start.
         if (!isVisible()) return;
         resume = box.clickedButton() == yes;
@@ -868,17 +866,21 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // The question about the last game goes as if never asked: the game stays kept.
-    if (askingResume_) {
-        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    // Every box open over the window answers as if cancelled: the question about the last game as
+    // if never asked (the game stays kept), the play-again question as No, the options unchanged.
+    for (QWidget *box = QApplication::activeModalWidget(), *last = nullptr; box && box != last;
+         last = box, box = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(box)) {
+            dialog->reject();
+        } else {
+            box->close();
+        }
     }
     // An engine loop cannot be left from here: it is told to stop, and run() closes the window
     // once it has returned.
     if (pump_->running()) {
         stopping_ = true;
         event->ignore();
-        // The play-again question goes as if answered No.
-        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
         QAbstractEventDispatcher::instance()->wakeUp();  // a waiting loop looks at the stop
         return;
     }

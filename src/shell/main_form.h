@@ -115,7 +115,6 @@ class TMainForm : public QMainWindow, public Host {
     QAction* MenuUndo = nullptr;
     QAction* MenuRedo = nullptr;
     bool savedGameOffered_ = false;  // the game kept at the last exit was offered this run
-    bool askingResume_ = false;      // the question about it is open
     QAction* MenuRestart = nullptr;
     QAction* MenuHint = nullptr;
     HintService hints_;

@@ -3,12 +3,13 @@
 
 The loop is a keyboard drag (Home, Shift+Right six times, Enter), an animated deal (F2), a finale
 (developer mode through the options dialog, then the toolbar's Clear button) or the play-again
-question after it. It is ended by SIGTERM, SIGINT, SIGHUP, the close box (the window manager's
+question after it; or a modal box: the options dialog (F3), or the "no moves left" notice of a deal
+that has none. It is ended by SIGTERM, SIGINT, SIGHUP, the close box (the window manager's
 WM_DELETE_WINDOW message), the toolbar's Close button or the exit item's key F12. Each time the
 program must be gone within two seconds (three for a sanitized build) with status 0, and a setting
 changed before the loop (Deal3 on) must be saved.
 
-    close_during_loop.py GAME drag|deal|finale|question
+    close_during_loop.py GAME drag|deal|finale|question|options|nomoves
 """
 
 import ctypes
@@ -22,8 +23,11 @@ import tempfile
 import time
 
 CLOSES = ["SIGTERM", "SIGINT", "SIGHUP", "close box", "Close button", "F12"]
-# The modal question blocks the main window's close box, button and keys, as any modal dialog does.
-CLOSES_DURING = {"question": CLOSES[:3]}
+# A modal box blocks the main window's button and keys, but not its close box.
+MODAL_CLOSES = CLOSES[:4]
+CLOSES_DURING = {"question": MODAL_CLOSES, "options": MODAL_CLOSES, "nomoves": MODAL_CLOSES}
+# Drawing one card at a time (Deal3 is turned on before each case), Game1 deal 1367 has no move.
+STUCK_DEAL = "1367"
 DEV_CODE = "STOPTEST"
 
 
@@ -153,6 +157,19 @@ class Game:
         with open(self.log) as log:
             return log.read()[-2000:]
 
+    def box(self, besides=None, seconds=10):
+        """A box of the program's over its window (not `besides`), as soon as it shows."""
+        end = time.time() + seconds
+        while time.time() < end:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)],
+                                   capture_output=True, text=True, env=self.screen.env).stdout.split()
+            boxes = [w for w in found if w not in (self.wid, besides) and self.screen.geometry(w)[2] > 60]
+            if boxes:
+                time.sleep(0.3)  # drawn
+                return boxes[0]
+            time.sleep(0.1)
+        raise AssertionError("no box came up")
+
     def kill(self):
         if self.proc.poll() is None:
             self.proc.kill()
@@ -187,7 +204,23 @@ def start_question(game):
     game.screen.window("クリア")
 
 
-STARTS = {"drag": start_drag, "deal": start_deal, "finale": start_finale, "question": start_question}
+def start_options(game):
+    game.keys("F3")
+    game.screen.window("遊び方の設定")
+
+
+def start_nomoves(game):
+    game.keys("alt+g", "n")  # Game, deal number
+    asking = game.box()
+    game.screen.x("windowfocus", "--sync", asking)
+    game.screen.x("key", "ctrl+a")
+    game.screen.x("type", "--delay", "40", STUCK_DEAL)
+    game.screen.x("key", "Return")
+    game.box(besides=asking)  # the notice
+
+
+STARTS = {"drag": start_drag, "deal": start_deal, "finale": start_finale, "question": start_question,
+          "options": start_options, "nomoves": start_nomoves}
 
 
 def close(game, how):
