@@ -492,6 +492,10 @@ void TMainForm::Timer1Timer() {
         Timer1.setInterval(500);
     }
     if (pump_->active()) return;  // a loop of the engine runs
+    // A save that failed is tried again now and then: it lands once the disk takes it, without
+    // waiting for the next move or the exit.
+    if (++ticks_ % kRetryTicks == 0 && store_.hasUnsaved())
+        tellSaveFailure(this, *pump_, store_.retryUnsaved());
     if (!savedGameOffered_) {
         // After the splash, so that the question is seen.
         savedGameOffered_ = true;

@@ -96,6 +96,8 @@ class TMainForm : public QMainWindow, public Host {
     InputPump* pump_ = nullptr;
     QElapsedTimer clock_;
     QTimer Timer1;
+    int ticks_ = 0;
+    static constexpr int kRetryTicks = 10;  // of half a second
     QCursor handCursor_;
     int handZoom_ = 1;
     bool scoreShown_ = false;

@@ -366,6 +366,7 @@ const QString kResumeGroup = QStringLiteral("Resume");
 }  // namespace
 
 std::optional<QString> SettingsStore::saveGame(const SavedGameText& game) {
+    unsavedGame_ = game;
     if (const auto why = whyNotWritable(fileName_))
         return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"), *why);
     const auto store = openStore();
@@ -376,6 +377,7 @@ std::optional<QString> SettingsStore::saveGame(const SavedGameText& game) {
     store->endGroup();
     if (const auto why = commit(*store, fileName_))
         return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"), *why);
+    unsavedGame_.reset();
     return std::nullopt;
 }
 
@@ -391,12 +393,30 @@ SavedGameText SettingsStore::loadSavedGame() {
 }
 
 std::optional<QString> SettingsStore::removeSavedGame() {
+    unsavedGame_ = SavedGameText{};
     const auto store = openStore();
-    if (!store->childGroups().contains(kResumeGroup)) return std::nullopt;
-    store->remove(kResumeGroup);
-    if (const auto why = commit(*store, fileName_))
-        return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"), *why);
+    if (store->childGroups().contains(kResumeGroup)) {
+        store->remove(kResumeGroup);
+        if (const auto why = commit(*store, fileName_))
+            return tell(QT_TRANSLATE_NOOP("mukur3", "続きのゲーム"), *why);
+    }
+    unsavedGame_.reset();
     return std::nullopt;
+}
+
+bool SettingsStore::hasUnsaved() const {
+    return unsaved_.any() || unsavedResets_.any() || !unsavedResults_.empty() || unsavedGame_;
+}
+
+std::optional<QString> SettingsStore::retryUnsaved() {
+    std::optional<QString> notice;
+    if (const auto game = unsavedGame_) notice = game->empty() ? removeSavedGame() : saveGame(*game);
+    if (unsaved_.any() || unsavedResets_.any() || !unsavedResults_.empty()) {
+        StoredState state;  // the values come from what failed
+        const auto settings = save(QT_TRANSLATE_NOOP("mukur3", "設定"), state, Homes(), unsavedMerge_);
+        if (!notice) notice = settings;
+    }
+    return notice;
 }
 
 QString SettingsStore::developerCode() {

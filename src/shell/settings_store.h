@@ -62,6 +62,10 @@ class SettingsStore {
     std::optional<QString> saveGame(const SavedGameText& game);
     SavedGameText loadSavedGame();  // empty when none is kept
     std::optional<QString> removeSavedGame();
+    // Whether a failed save waits to be written; retryUnsaved writes it now if it can (the notice as
+    // the saves give it), so that it lands once the disk takes it without waiting for another save.
+    bool hasUnsaved() const;
+    std::optional<QString> retryUnsaved();
     // The code that turns developer mode on in the options dialog: "DevCode", which the program
     // never writes, else a default. Never shown or logged.
     QString developerCode();
@@ -83,6 +87,8 @@ class SettingsStore {
     // Statistics not written yet: the records to empty first, then the results to add.
     std::bitset<kStatisticsRecords> unsavedResets_;
     std::vector<GameResult> unsavedResults_;
+    // The kept game a failed save or removal left: its text, or empty text for none kept.
+    std::optional<SavedGameText> unsavedGame_;
 };
 
 }  // namespace mukur3

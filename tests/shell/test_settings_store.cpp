@@ -657,6 +657,38 @@ TEST_F(SettingsStoreTest, FailedSavesAreToldOnceAndWrittenLater) {
     }
 }
 
+// A kept game or its removal that cannot be written waits, and a retry writes it once the file
+// can be written again, without another save.
+TEST_F(SettingsStoreTest, AKeptGameThatCannotBeWrittenIsWrittenByARetry) {
+    for (const Breakage& b : kBreakages) {
+        if (!b.stopsRoot && geteuid() == 0) continue;
+        useFolder(folder.path() + "/" + b.what);
+        SettingsStore store;
+        const QString file = store.fileName();
+        const QString tavik = QFileInfo(file).absolutePath();
+        ASSERT_FALSE(store.saveOptions({}));
+        EXPECT_FALSE(store.hasUnsaved());
+
+        b.breakIt(tavik, file);
+        const SavedGameText game{{"Kind", "1"}, {"Score", "7"}};
+        EXPECT_TRUE(store.saveGame(game)) << b.what;
+        EXPECT_TRUE(store.hasUnsaved()) << b.what;
+        EXPECT_FALSE(store.retryUnsaved()) << b.what;  // still broken, told already
+        b.repair(tavik, file);
+        EXPECT_FALSE(store.retryUnsaved()) << b.what;
+        EXPECT_FALSE(store.hasUnsaved()) << b.what;
+        EXPECT_EQ(store.loadSavedGame(), game) << b.what;
+
+        // (Some breakages lose the file, and the kept game with it.)
+        b.breakIt(tavik, file);
+        store.removeSavedGame();
+        b.repair(tavik, file);
+        EXPECT_FALSE(store.retryUnsaved()) << b.what;
+        EXPECT_TRUE(store.loadSavedGame().empty()) << b.what;
+        EXPECT_FALSE(store.hasUnsaved()) << b.what;
+    }
+}
+
 // A result that cannot be written is kept, shown, and written by the next save that can.
 TEST_F(SettingsStoreTest, AResultThatCannotBeWrittenIsKeptForTheNextSave) {
     for (const Breakage& b : kBreakages) {
