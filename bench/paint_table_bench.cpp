@@ -12,9 +12,9 @@
 
 #include "engine/headless_host.h"
 #include "formats/card_names.h"
+#include "qtsupport/table_painter.h"
+#include "qtsupport/table_picture.h"
 #include "solver/solver.h"
-#include "view/table_painter.h"
-#include "view/table_picture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "formats/resource_error.h"
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/settings_store.h"
+#include "qtsupport/settings_store.h"
 
 namespace mukur3 {
 

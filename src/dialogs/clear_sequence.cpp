@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "view/table_painter.h"
-#include "view/table_picture.h"
+#include "qtsupport/table_painter.h"
+#include "qtsupport/table_picture.h"
 
 namespace mukur3 {
 void flashTable(FinaleStage& stage) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "view/table_picture.h"
+#include "qtsupport/table_picture.h"
 
 namespace mukur3 {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/score.h"
 #include "formats/resource_error.h"
-#include "shell/locale_text.h"
-#include "shell/resources.h"
+#include "qtsupport/locale_text.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 

@@ -4,7 +4,7 @@
 #include <QRegion>
 
 #include "formats/resource_error.h"
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "formats/resource_error.h"
-#include "shell/resources.h"
-#include "view/table_painter.h"
+#include "qtsupport/resources.h"
+#include "qtsupport/table_painter.h"
 
 namespace mukur3 {
 

@@ -9,7 +9,7 @@
 
 #include "dialogs/dialog_form.h"
 #include "engine/score.h"
-#include "shell/locale_text.h"
+#include "qtsupport/locale_text.h"
 
 namespace mukur3 {
 

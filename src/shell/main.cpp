@@ -7,8 +7,8 @@
 #include <csignal>
 
 #include "dialogs/logo.h"
+#include "qtsupport/language.h"
 #include "shell/close_box.h"
-#include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
 

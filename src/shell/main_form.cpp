@@ -33,8 +33,8 @@
 #include "engine/progress.h"
 #include "engine/score.h"
 #include "formats/card_names.h"
-#include "shell/language.h"
-#include "shell/locale_text.h"
+#include "qtsupport/language.h"
+#include "qtsupport/locale_text.h"
 
 namespace mukur3 {
 

@@ -16,13 +16,13 @@
 #include "dialogs/finales.h"
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
+#include "qtsupport/resources.h"
+#include "qtsupport/settings_store.h"
+#include "qtsupport/sound_effects.h"
+#include "qtsupport/table_painter.h"
 #include "shell/hint_service.h"
 #include "shell/input_pump.h"
-#include "shell/resources.h"
-#include "shell/settings_store.h"
-#include "shell/sound_effects.h"
 #include "view/card_popups.h"
-#include "view/table_painter.h"
 #include "view/table_view.h"
 
 namespace mukur3 {

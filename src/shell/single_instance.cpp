@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStringDecoder>
 
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "view/table_picture.h"
+#include "qtsupport/table_picture.h"
 
 namespace mukur3 {
 

@@ -9,7 +9,7 @@
 #include "answer_box.h"
 #include "dialogs/hi_score.h"
 #include "exec_while.h"
-#include "shell/locale_text.h"
+#include "qtsupport/locale_text.h"
 
 namespace mukur3 {
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "dialogs/option_dlg.h"
-#include "shell/language.h"
-#include "shell/resources.h"
-#include "view/table_painter.h"
+#include "qtsupport/language.h"
+#include "qtsupport/resources.h"
+#include "qtsupport/table_painter.h"
 
 namespace mukur3 {
 namespace {

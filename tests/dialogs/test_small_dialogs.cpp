@@ -10,7 +10,7 @@
 #include "dialogs/logo.h"
 #include "dialogs/retry_dlg.h"
 #include "exec_while.h"
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 namespace {

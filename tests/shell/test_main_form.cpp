@@ -27,7 +27,7 @@
 #include "dialogs/option_dlg.h"
 #include "dialogs/statistics_dialog.h"
 #include "engine/progress.h"
-#include "shell/language.h"
+#include "qtsupport/language.h"
 #include "shell/main_form.h"
 
 namespace mukur3 {

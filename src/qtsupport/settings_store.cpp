@@ -1,4 +1,4 @@
-#include "shell/settings_store.h"
+#include "qtsupport/settings_store.h"
 
 #include <pwd.h>
 #include <unistd.h>

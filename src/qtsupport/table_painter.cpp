@@ -1,9 +1,9 @@
-#include "view/table_painter.h"
+#include "qtsupport/table_painter.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "view/table_picture.h"
+#include "qtsupport/table_picture.h"
 
 namespace mukur3 {
 

@@ -1,4 +1,4 @@
-#include "shell/sound_effects.h"
+#include "qtsupport/sound_effects.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -6,7 +6,7 @@
 
 #include "engine/host.h"
 #include "formats/wave_file.h"
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 

@@ -1,4 +1,4 @@
-#include "view/table_picture.h"
+#include "qtsupport/table_picture.h"
 
 #include <cmath>
 #include <cstring>

@@ -5,9 +5,9 @@
 #include <QPixmap>
 
 #include "formats/card_sheet_codec.h"
-#include "shell/language.h"
-#include "shell/resources.h"
-#include "shell/sound_effects.h"
+#include "qtsupport/language.h"
+#include "qtsupport/resources.h"
+#include "qtsupport/sound_effects.h"
 
 namespace mukur3 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/headless_host.h"
 #include "formats/card_names.h"
-#include "view/table_painter.h"
-#include "view/table_picture.h"
+#include "qtsupport/table_painter.h"
+#include "qtsupport/table_picture.h"
 
 namespace mukur3 {
 namespace {

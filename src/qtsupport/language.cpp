@@ -1,4 +1,4 @@
-#include "shell/language.h"
+#include "qtsupport/language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,4 +1,4 @@
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 #include <QBitmap>
 #include <QCoreApplication>

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/statistics.h"
-#include "shell/locale_text.h"
-#include "shell/settings_store.h"
+#include "qtsupport/locale_text.h"
+#include "qtsupport/settings_store.h"
 
 namespace mukur3 {
 namespace {

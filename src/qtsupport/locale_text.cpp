@@ -1,4 +1,4 @@
-#include "shell/locale_text.h"
+#include "qtsupport/locale_text.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/score.h"
-#include "shell/language.h"
+#include "qtsupport/language.h"
 
 namespace mukur3 {
 

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "engine/engine.h"
-#include "shell/resources.h"
+#include "qtsupport/resources.h"
 
 namespace mukur3 {
 
