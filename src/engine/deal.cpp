@@ -1,10 +1,45 @@
 // A new game: shuffle, gather into the stock, deal the table for the kind and level.
+#include "engine/deal.h"
+
 #include <array>
 
 #include "engine/animation.h"
 #include "engine/engine.h"
 
 namespace mukur3 {
+
+std::array<Card, kDeckSize> shuffledDeck(Random& random) {
+    // Draw deck indexes until every one is taken; a taken index is simply drawn again.
+    std::array<Card, kDeckSize> deck{};
+    std::array<bool, kDeckSize> taken{};
+    for (std::size_t drawn = 0; drawn < deck.size();) {
+        const int d = random.next() % kDeckSize;
+        if (taken[static_cast<std::size_t>(d)]) continue;
+        taken[static_cast<std::size_t>(d)] = true;
+        deck[drawn++] = makeCard(d % kMonths, d / kMonths);
+    }
+    return deck;
+}
+
+Board dealt(const Settings& settings, std::uint32_t deal) {
+    Random random;
+    random.seed(deal);
+    const std::array<Card, kDeckSize> deck = shuffledDeck(random);
+    const Kind& kind = kindOf(settings);
+    Board board;
+    board.foundationEnd = kind.foundationEnd();
+    board.tableauEnd = kind.tableauEnd();
+    for (auto& pile : board.pileCards)
+        pile.fill(kNoCard);
+    for (auto card = deck.rbegin(); card != deck.rend(); ++card)
+        board.push(kStock, *card);
+    kind.deal(settings.Level, [&](int pile, bool faceDown) {
+        const Card card = board.pop(kStock);
+        board.at(kStock, board.count(kStock)) = kNoCard;
+        board.push(pile, makeCard(cardMonth(card), cardInMonth(card), faceDown));
+    });
+    return board;
+}
 
 void Engine::newGame(std::optional<std::uint32_t> deal) {
     abandonGame();
@@ -35,13 +70,8 @@ void Engine::clearBoard(bool draw) {
         repaint();
         area = stockWasteArea();
     }
-    // Draw deck indexes until every one is taken; a taken index is simply drawn again.
-    std::array<bool, kDeckSize> taken{};
-    while (board.count(kWaste) < kDeckSize) {
-        const int d = random.next() % kDeckSize;
-        if (taken[static_cast<std::size_t>(d)]) continue;
-        taken[static_cast<std::size_t>(d)] = true;
-        board.push(kWaste, makeCard(d % kMonths, d / kMonths));
+    for (const Card card : shuffledDeck(random)) {
+        board.push(kWaste, card);
         if (settings.bAnime && draw) {
             paint(board, true);
             host_.showArea(area);

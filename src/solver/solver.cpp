@@ -1,7 +1,6 @@
 #include "solver/solver.h"
 
-#include "engine/engine.h"
-#include "engine/headless_host.h"
+#include "engine/deal.h"
 #include "solver/games.h"
 
 namespace mukur3 {
@@ -98,14 +97,7 @@ solver::KeyProbe solver::probeKeys(const Board& board, const Settings& settings)
 }
 
 Board dealFor(const Settings& settings, std::int64_t seconds) {
-    Settings dealing = settings;
-    dealing.bAnime = false;
-    HeadlessHost host;
-    host.setCalendarSeconds(seconds);
-    Engine engine(dealing, host);
-    engine.start();
-    engine.newGame();
-    return engine.board;
+    return dealt(settings, static_cast<std::uint32_t>(seconds));
 }
 
 }  // namespace mukur3

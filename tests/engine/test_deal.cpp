@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/deal.h"
 #include "fixture.h"
 
 namespace mukur3::test {
@@ -110,6 +111,27 @@ TEST_F(DealTest, CardsComeOffTheTopOfTheShuffledStockInDealOrder) {
     EXPECT_EQ(pile(0), std::vector<Card>(stock.begin(), stock.begin() + 26));
     EXPECT_FALSE(board.undoAvailable);
     EXPECT_EQ(host.pointer(), engine.layout.pointerHome);
+}
+
+// The pure deal lays exactly what the engine's deal lays, animated or not, for every kind and level.
+TEST_F(DealTest, ThePureDealIsTheEnginesDeal) {
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int level = 0; level <= 6; ++level) {
+            for (const bool animated : {false, true}) {
+                deal(kind, level);
+                settings.bAnime = animated;
+                const std::uint32_t number = 4'000'000'000u + static_cast<std::uint32_t>(97 * level + kind);
+                engine.newGame(number);
+                const Board pure = dealt(settings, number);
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << kind << " level " << level << " animated " << animated);
+                EXPECT_EQ(pure.pileCards, board.pileCards);
+                EXPECT_EQ(pure.pileCount, board.pileCount);
+                EXPECT_EQ(pure.foundationEnd, board.foundationEnd);
+                EXPECT_EQ(pure.tableauEnd, board.tableauEnd);
+            }
+        }
+    }
 }
 
 TEST_F(DealTest, ShuffleDrawsDeckIndexesUntilAllAreTaken) {
