@@ -13,6 +13,8 @@
 
 #include "deals.h"
 #include "engine/kinds/kind.h"
+#include "engine/random.h"
+#include "engine/saved_game.h"
 #include "exhaustive.h"
 #include "solver/games.h"
 #include "solver/solver.h"
@@ -392,6 +394,59 @@ TEST(Solver, RefusesWhatIsNoPosition) {
     for (const Position* bad : {&twice, &missing, &unused, &badColumn})
         EXPECT_THROW(solve(bad->board, bad->settings), std::invalid_argument);
     EXPECT_NO_THROW(solve(p.board, p.settings));
+}
+
+// The kept game's reader and the solver ask one question of a position: a deal with cards moved
+// about at random (on the kind's own piles, some turned) is taken by the solver exactly when it is a
+// position of play, and whatever the reader takes, the solver takes.
+TEST(Solver, TakesWhatThePositionCheckAndTheKeptGameReaderTake) {
+    Random random;
+    random.seed(20261213);
+    int playable = 0, refused = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        Settings settings;
+        settings.GAME = static_cast<std::uint8_t>(kind);
+        settings.Level = 3;
+        const Kind& rules = kindOf(settings);
+        std::vector<int> piles;
+        for (int p = 0; p < kPiles; ++p) {
+            if (rules.role(p) != PileRole::Unused) piles.push_back(p);
+        }
+        auto any = [&](std::size_t n) { return static_cast<std::size_t>(random.next()) % n; };
+        for (int trial = 0; trial < 300; ++trial) {
+            Board board = dealFor(settings, 1000 + trial);
+            for (int changes = 1 + static_cast<int>(any(3)); changes > 0; --changes) {
+                const int from = piles[any(piles.size())];
+                const int to = piles[any(piles.size())];
+                if (board.empty(from) || board.count(to) >= kPileCapacity) continue;
+                Card card = board.pop(from);
+                if (any(4) == 0) card = static_cast<Card>(card ^ kFaceDownBit);
+                board.push(to, card);
+            }
+            bool solverTakes = true;
+            try {
+                SolveLimits limits;
+                limits.maxPositions = 2000;
+                solve(board, settings, limits);
+            } catch (const std::invalid_argument&) {
+                solverTakes = false;
+            }
+            const bool isPosition = positionProblem(board, rules) == nullptr;
+            EXPECT_EQ(solverTakes, isPosition) << "kind " << kind << " trial " << trial;
+            SavedGame kept;
+            kept.kind = settings.GAME;
+            kept.level = settings.Level;
+            kept.pileCards = board.pileCards;
+            kept.pileCount = board.pileCount;
+            if (decodeSavedGame(encodeSavedGame(kept)).game) {
+                EXPECT_TRUE(solverTakes) << "kind " << kind << " trial " << trial;
+            }
+            ++(isPosition ? playable : refused);
+        }
+    }
+    // Both sides of the question were asked.
+    EXPECT_GT(playable, 100);
+    EXPECT_GT(refused, 100);
 }
 
 }  // namespace
