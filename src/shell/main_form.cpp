@@ -35,6 +35,7 @@
 #include "formats/card_names.h"
 #include "qtsupport/language.h"
 #include "qtsupport/locale_text.h"
+#include "shell/window_sizing.h"
 
 namespace mukur3 {
 
@@ -48,23 +49,12 @@ void tellSaveFailure(QWidget* window, InputPump& pump, const std::optional<QStri
     QMessageBox::warning(window, windowTitleText(), *notice);
 }
 
-// The table as laid out in the smallest window: fitted to the window, at least this much shows.
-constexpr QSize kFitTable{580, 330};
-// The most of the table a window at a fixed scale shows.
-constexpr QSize kLargestTable{900, 740};
-// The fixed scales, in percent, and 0: fit to the window.
-constexpr std::array kScales{0, 100, 150, 200, 300};
-
-// The fixed scale a stored percentage names; any other value fits the table to the window.
-std::optional<double> fixedScale(int percent) {
-    if (percent == 0 || std::find(kScales.begin(), kScales.end(), percent) == kScales.end())
-        return std::nullopt;
-    return percent / 100.0;
+Extent extent(QSize size) {
+    return {size.width(), size.height()};
 }
 
-QSize scaled(QSize size, double scale) {
-    return {static_cast<int>(std::ceil(size.width() * scale)),
-            static_cast<int>(std::ceil(size.height() * scale))};
+QSize qSize(Extent size) {
+    return {size.width, size.height};
 }
 
 }  // namespace
@@ -264,7 +254,7 @@ void TMainForm::buildMenu() {
     // limits follow. A scale whose smallest window is larger than the screen cannot be chosen.
     QMenu* MenuScale = menu(MenuView, QT_TR_NOOP("表示倍率(&Z)"));
     auto* scales = new QActionGroup(this);
-    for (int percent : kScales) {
+    for (int percent : kTableScales) {
         QAction* a = MenuScale->addAction(QString("%1%").arg(percent));
         if (percent == 0) translated([a] { a->setText(tr("ウィンドウに合わせる(&F)")); });
         connect(a, &QAction::triggered, this, [this, percent] { setTableScale(percent); });
@@ -273,14 +263,12 @@ void TMainForm::buildMenu() {
         scales->addAction(a);
     }
     connect(MenuView, &QMenu::aboutToShow, this, [this, scales] {
-        const QSize frame = frameGeometry().size() - size();
-        const QSize room = screen() ? screen()->availableSize() - frame - chromeSize() : QSize();
         const int current = fixedScale(settings_.TableScale) ? settings_.TableScale : 0;
         for (QAction* a : scales->actions()) {
             const int percent = a->data().toInt();
             a->setChecked(percent == current);
-            const QSize smallest = scaled(kFitTable, percent / 100.0);
-            a->setEnabled(percent == 0 || room.isEmpty() || smallest.boundedTo(room) == smallest);
+            a->setEnabled(scaleFits(percent, extent(frameGeometry().size() - size()), extent(chromeSize()),
+                                    freeScreenArea()));
         }
     });
     QAction* MenuFullScreen = item(MenuView, QT_TR_NOOP("全画面表示(&U)"), Qt::Key_F11, [this] {
@@ -401,18 +389,15 @@ void TMainForm::applySizeLimits() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return;
     }
-    const QSize frame = frameGeometry().size() - size();
-    const QSize chrome = chromeSize();
-    const std::optional<double> fixed = fixedScale(settings_.TableScale);
-    // At a fixed scale the smallest window shows the table laid out as in the smallest window at
-    // 100%, unless the screen is smaller.
-    QSize smallest = QSize(585, 420) - frame;
-    if (fixed) {
-        smallest = smallest.expandedTo(chrome + scaled(kFitTable, *fixed));
-        if (const QScreen* shown = screen()) smallest = smallest.boundedTo(shown->availableSize() - frame);
-    }
-    setMinimumSize(smallest);
-    setMaximumSize(fixed ? chrome + scaled(kLargestTable, *fixed) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const SizeLimits limits = sizeLimits(settings_.TableScale, extent(frameGeometry().size() - size()),
+                                         extent(chromeSize()), freeScreenArea());
+    setMinimumSize(qSize(limits.smallest));
+    setMaximumSize(limits.largest ? qSize(*limits.largest) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+std::optional<Extent> TMainForm::freeScreenArea() const {
+    if (const QScreen* shown = screen()) return extent(shown->availableSize());
+    return std::nullopt;
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {
@@ -433,14 +418,6 @@ QSize TMainForm::chromeSize() const {
     if (!ToolBar->isHidden()) height += ToolBar->height();
     if (!statusBar()->isHidden()) height += statusBar()->sizeHint().height();
     return {0, height};
-}
-
-double TMainForm::tableScale() const {
-    if (const std::optional<double> fixed = fixedScale(settings_.TableScale)) return *fixed;
-    // The largest that fits, in steps of 5% so that a card is whole pixels wide and high.
-    const double fit =
-        std::min(View->width() / double(kFitTable.width()), View->height() / double(kFitTable.height()));
-    return std::max(1.0, std::floor(fit * 20.0) / 20.0);
 }
 
 void TMainForm::resizeBuffers() {
@@ -467,7 +444,7 @@ void TMainForm::toggleFullScreen() {
 void TMainForm::FormResize() {
     if (!formReady_) return;
     applySizeLimits();  // the bars may have come or gone
-    View->setScale(tableScale());
+    View->setScale(tableScale(settings_.TableScale, extent(View->size())));
     // The hand grows with the cards, to twice its size: larger, it would hide them.
     if (const int zoom = std::clamp(static_cast<int>(View->scale()), 1, 2); zoom != handZoom_) {
         handZoom_ = zoom;

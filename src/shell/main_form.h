@@ -22,6 +22,7 @@
 #include "qtsupport/table_painter.h"
 #include "shell/hint_service.h"
 #include "shell/input_pump.h"
+#include "shell/window_sizing.h"
 #include "view/card_popups.h"
 #include "view/table_view.h"
 
@@ -152,8 +153,8 @@ class TMainForm : public QMainWindow, public Host {
     void applySizeLimits();
     // The window's inside around the table view: the menu, tool and status bars.
     QSize chromeSize() const;
-    // View points per table unit: the stored fixed scale, or the largest at which the table fits.
-    double tableScale() const;
+    // The free area of the window's screen, where there is one.
+    std::optional<Extent> freeScreenArea() const;
     // The off-screen pictures have the view's pixels at its scale.
     void resizeBuffers();
     void setTableScale(int percent);
