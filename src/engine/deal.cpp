@@ -59,7 +59,7 @@ void Engine::newGame(std::optional<std::uint32_t> deal) {
 
 void Engine::clearBoard(bool draw) {
     board.fanCount = 0;
-    forgetHistory();
+    game.forgetHistory();
     dropUndo();
     for (auto& pile : board.pileCards)
         pile.fill(kNoCard);

@@ -24,7 +24,7 @@ void Engine::SelectGameKind(int kind) {
     board.pileCount.fill(0);
     board.fanCount = 0;
     const bool undoShown = canUndo();
-    forgetHistory();
+    game.forgetHistory();
     if (undoShown) dropUndo();
     board.foundationEnd = this->kind().foundationEnd();
     board.tableauEnd = this->kind().tableauEnd();
@@ -86,11 +86,8 @@ void Engine::dropUndo() {
 }
 
 void Engine::undoMove() {
-    board.pileCards = board.undoPileCards;
-    board.pileCount = board.undoPileCount;
-    dropUndo();
-    board.fanCount = 0;  // a spread three-card turn shows closed
-    board.score /= 2;    // the price of taking a move back
+    game.takeBackOneStep();
+    host_.setUndoEnabled(false);
     showScore();
     repaint();
 }
@@ -100,56 +97,31 @@ void Engine::MenuUndoClick() {
         if (board.undoAvailable) undoMove();
         return;
     }
-    if (undoHistory_.empty()) return;
-    redoHistory_.push_back(position());
-    const Position before = undoHistory_.back();
-    undoHistory_.pop_back();
-    restorePosition(before);
+    if (game.undo()) showRestored();
 }
 
 void Engine::MenuRedoClick() {
-    if (!practice || redoHistory_.empty()) return;
-    undoHistory_.push_back(position());
-    const Position after = redoHistory_.back();
-    redoHistory_.pop_back();
-    restorePosition(after);
+    if (game.redo()) showRestored();
 }
 
 bool Engine::canUndo() const {
-    return practice ? !undoHistory_.empty() : board.undoAvailable;
+    return game.canUndo();
 }
 
 bool Engine::canRedo() const {
-    return practice && !redoHistory_.empty();
+    return game.canRedo();
 }
 
 void Engine::startPractice() {
-    if (practice) return;
-    practice = true;
-    // The one-step copy gives way to the history, which starts here.
+    if (!game.startPractice()) return;
     host_.setUndoEnabled(canUndo());
     showScore();
 }
 
-Engine::Position Engine::position() const {
-    return {board.pileCards, board.pileCount, board.fanCount, board.score};
-}
-
-// A practice undo or redo costs nothing: the score is the position's.
-void Engine::restorePosition(const Position& p) {
-    board.pileCards = p.pileCards;
-    board.pileCount = p.pileCount;
-    board.fanCount = p.fanCount;
-    board.score = p.score;
-    board.undoAvailable = false;  // the history stands for the one-step copy
+void Engine::showRestored() {
     host_.setUndoEnabled(canUndo());
     showScore();
     repaint();
-}
-
-void Engine::forgetHistory() {
-    undoHistory_.clear();
-    redoHistory_.clear();
 }
 
 bool Engine::inProgress() const {
@@ -157,50 +129,15 @@ bool Engine::inProgress() const {
 }
 
 SavedGame Engine::savedGame() {
-    SavedGame game;
-    game.kind = settings.GAME;
-    game.level = settings.Level;
-    game.draw = settings.MEKURI;
-    game.pairing = settings.SETCARD;
-    game.deal = dealNumber;
-    game.practice = practice;
-    for (std::size_t pile = 0; pile < board.pileCards.size(); ++pile) {
-        for (std::size_t slot = 0; slot < board.pileCards[pile].size(); ++slot) {
-            const bool inPile = static_cast<std::int32_t>(slot) < board.pileCount[pile];
-            const bool inUndo = static_cast<std::int32_t>(slot) < board.undoPileCount[pile];
-            game.pileCards[pile][slot] = inPile ? board.pileCards[pile][slot] : kNoCard;
-            game.undoPileCards[pile][slot] =
-                inUndo && board.undoAvailable ? board.undoPileCards[pile][slot] : kNoCard;
-        }
-    }
-    game.pileCount = board.pileCount;
-    game.undoAvailable = board.undoAvailable;
-    if (board.undoAvailable) game.undoPileCount = board.undoPileCount;
-    game.fanCount = board.fanCount;
-    game.score = board.score;
-    const double elapsed = elapsedDays(board.startTime, host_.timeOfDay());
-    game.elapsed = std::clamp(elapsed, 0.0, std::nextafter(1.0, 0.0));
-    return game;
+    return game.saved(settings, host_.timeOfDay());
 }
 
-void Engine::resumeGame(const SavedGame& game) {
-    settings.Level = game.level;
-    settings.MEKURI = game.draw;
-    settings.SETCARD = game.pairing;
-    SelectGameKind(game.kind);
-    board.pileCards = game.pileCards;
-    board.pileCount = game.pileCount;
-    board.undoPileCards = game.undoPileCards;
-    board.undoPileCount = game.undoPileCount;
-    board.undoAvailable = game.undoAvailable;
-    board.fanCount = game.fanCount;
-    board.score = game.score;
-    // The clock goes on from the time played; a start before midnight reads as the day before.
-    board.startTime = host_.timeOfDay() - game.elapsed;
-    if (board.startTime < 0) board.startTime += 1.0;
-    board.currentTime = host_.timeOfDay();
-    dealNumber = game.deal.value_or(0);
-    practice = game.practice;
+void Engine::resumeGame(const SavedGame& kept) {
+    settings.Level = kept.level;
+    settings.MEKURI = kept.draw;
+    settings.SETCARD = kept.pairing;
+    SelectGameKind(kept.kind);
+    game.resume(kept, host_.timeOfDay());
     host_.setUndoEnabled(canUndo());
     showScore();
     host_.showElapsed(elapsedDays(board.startTime, board.currentTime));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/game.h"
 #include "engine/geometry.h"
 #include "engine/host.h"
 #include "engine/kinds/kind.h"
@@ -21,9 +22,13 @@ namespace mukur3 {
 class Engine {
   public:
     Engine(Settings& settings, Host& host);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     Settings& settings;
-    Board board;
+    // The game on the table; its board, deal number and practice mode under their own names too.
+    Game game;
+    Board& board = game.board;
     Layout layout;
     Random random;
 
@@ -42,7 +47,7 @@ class Engine {
     // New game and dealing.
     // Deals anew: deal number `deal`, or a new one from the clock.
     void newGame(std::optional<std::uint32_t> deal = std::nullopt);
-    std::uint32_t dealNumber = 0;  // the seed the current deal was shuffled from
+    std::uint32_t& dealNumber = game.dealNumber;
     void clearBoard(bool draw);
     void shuffleAndGather(std::optional<std::uint32_t> deal = std::nullopt);
     void dealCard(int pile, int stockSlot, bool faceDown);
@@ -70,10 +75,9 @@ class Engine {
     void MenuRedoClick();  // practice games only
     bool canUndo() const;
     bool canRedo() const;
-    // A practice game takes back any number of moves, turn-overs and stock turns too, and makes
-    // them again; its score never enters the high scores. Set by each deal from the option; the
-    // option turned on makes the game in play one. Others (statistics) check it too.
-    bool practice = false;
+    // A practice game (Game::practice) is set by each deal from the option; the option turned on
+    // makes the game in play one.
+    bool& practice = game.practice;
     void startPractice();
 
     // A game in progress kept over an exit: cards dealt, and the table not cleared.
@@ -123,22 +127,10 @@ class Engine {
 
   private:
     struct Drag;
-    // A practice game's position before or after a move.
-    struct Position {
-        PileCards pileCards;
-        PileCounts pileCount;
-        std::int32_t fanCount;
-        std::int32_t score;
-    };
-    std::vector<Position> undoHistory_;
-    std::vector<Position> redoHistory_;
-    Position position() const;
-    void restorePosition(const Position& p);
-    void forgetHistory();
+    // After a practice undo or redo: the toolbar, the score and the table as the position has them.
+    void showRestored();
     Host& host_;
     bool dealAnimating_ = false;
-    // Where the game on the table counts, from its first move until its result is recorded.
-    std::optional<StatisticsKey> counting_;
 
     // The one place a finished game goes into the statistics, through the host.
     void recordGame(bool cleared, double endTime);

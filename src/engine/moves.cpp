@@ -45,12 +45,7 @@ DropTarget Engine::dragTarget(const Drag& drag) const {
 }
 
 void Engine::commit(const Move& move) {
-    if (!counting_) counting_ = StatisticsKey::of(settings);  // the first move makes the deal a game
-    if (practice) {
-        undoHistory_.push_back(position());
-        redoHistory_.clear();
-    }
-    apply(board, settings, move);
+    game.commit(settings, move);
     host_.setUndoEnabled(canUndo());
     showScore();
 }

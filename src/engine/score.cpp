@@ -82,13 +82,7 @@ void Engine::abandonGame() {
 }
 
 void Engine::recordGame(bool cleared, double endTime) {
-    if (practice) counting_.reset();  // a practice game counts for nothing
-    if (!counting_) return;
-    const double days = std::max(0.0, elapsedDays(board.startTime, endTime));
-    const GameResult result{*counting_, cleared, board.score,
-                            static_cast<std::uint32_t>(std::lround(days * 86400))};
-    counting_.reset();
-    host_.gameFinished(result);
+    if (const auto result = game.finish(cleared, endTime)) host_.gameFinished(*result);
 }
 
 bool Engine::checkCleared() {
