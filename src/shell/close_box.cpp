@@ -23,10 +23,12 @@ std::uint32_t atom(xcb_connection_t* connection, std::string_view name) {
 }  // namespace
 
 CloseBoxWatch::CloseBoxWatch(QWidget* window) : window_(window) {
+    // Other platforms may answer for X11 too (offscreen does), without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    protocols_ = atom(x11->connection(), "WM_PROTOCOLS");
-    deleteWindow_ = atom(x11->connection(), "WM_DELETE_WINDOW");
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    protocols_ = atom(connection, "WM_PROTOCOLS");
+    deleteWindow_ = atom(connection, "WM_DELETE_WINDOW");
     if (protocols_ && deleteWindow_) qApp->installNativeEventFilter(this);
 }
 
