@@ -9,6 +9,7 @@ namespace mukur3 {
 void HintService::request(const Board& board, const Settings& settings, const SolveLimits& limits,
                           std::function<void(const Hint&)> answered) {
     cancel();
+    pending_ = true;
     stop_ = std::make_shared<std::atomic<bool>>(false);
     SolveLimits mine = limits;
     mine.cancel = stop_.get();
@@ -26,6 +27,7 @@ void HintService::request(const Board& board, const Settings& settings, const So
             this,
             [this, stop, answered, hint = std::move(hint)] {
                 if (stop->load()) return;
+                pending_ = false;
                 answered(hint);
             },
             Qt::QueuedConnection);
@@ -33,6 +35,7 @@ void HintService::request(const Board& board, const Settings& settings, const So
 }
 
 void HintService::cancel() {
+    pending_ = false;
     if (stop_) stop_->store(true);
     // The search looks at the flag every few hundred positions: the join is quick.
     if (worker_.joinable()) worker_.join();

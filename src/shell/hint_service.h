@@ -21,8 +21,11 @@ class HintService : public QObject {
     void request(const Board& board, const Settings& settings, const SolveLimits& limits,
                  std::function<void(const Hint&)> answered);
     void cancel();
+    // A request waits for its answer: the window takes no key that acts on the table meanwhile.
+    bool pending() const { return pending_; }
 
   private:
+    bool pending_ = false;
     std::thread worker_;
     std::shared_ptr<std::atomic<bool>> stop_;
 };

@@ -824,6 +824,8 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     const auto key = keyCode(event->key(), event->modifiers());
     if (!key) return QMainWindow::keyPressEvent(event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // Enter waits for the hint asked for: it would take whatever card lies under the pointer.
+    if (*key == Key::Enter && hints_.pending()) return;
     if (hintMove_ && *key == Key::Enter && pointer() == hintGrip_) {
         const Move move = *hintMove_;
         return run([&] { engine_.playMove(move); });

@@ -16,6 +16,7 @@ std::optional<Hint> answerTo(HintService& service, const Board& board, const Set
     SolveLimits limits;
     limits.maxPositions = 20'000;
     service.request(board, settings, limits, [&](const Hint& hint) { answer = hint; });
+    EXPECT_TRUE(service.pending());
     QElapsedTimer waited;
     waited.start();
     while (!answer && waited.elapsed() < 20'000)
@@ -32,7 +33,9 @@ TEST(HintService, AFailedSearchIsAnUnknownNotAnAbort) {
     // The stock's top card face down on the first column's face-up card.
     bad.push(6, static_cast<Card>(bad.pop(kStock) | kFaceDownBit));
     HintService service;
+    EXPECT_FALSE(service.pending());
     const auto failed = answerTo(service, bad, settings);
+    EXPECT_FALSE(service.pending());
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->verdict, Verdict::Unknown);
     EXPECT_FALSE(failed->move);

@@ -662,6 +662,27 @@ TEST_F(MainFormTest, HoveringAFaceDownCardWritesNoDiagnostics) {
         EXPECT_FALSE(label->text().contains("mai")) << label->text().toStdString();
 }
 
+// Enter while a hint is being looked for does nothing: it would take whatever lies under the
+// pointer. Once the hint is shown, Enter makes its move.
+TEST_F(MainFormTest, EnterWaitsForTheHintAskedFor) {
+    action("カードを配る(&D)")->trigger();
+    Engine& engine = form->engine();
+    auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &event);
+    };
+    press(Qt::Key_Home);  // the pointer on the stock, where Enter would draw a card
+    const Board before = engine.board;
+    action("ヒント(&H)")->trigger();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(samePiles(engine.board, before));
+    for (int wait = 0; wait < 200 && samePiles(engine.board, before); ++wait) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        press(Qt::Key_Return);
+    }
+    EXPECT_FALSE(samePiles(engine.board, before));  // the hint came, and Enter played on
+}
+
 // The keys move a pointer of the game's own, drawn on the table: the system pointer stays where it
 // is, and takes over again once the mouse really moves over the table.
 TEST_F(MainFormTest, KeysMoveTheGamesOwnPointerUntilTheMouseMoves) {
