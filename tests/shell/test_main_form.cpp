@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -676,11 +677,15 @@ TEST_F(MainFormTest, EnterWaitsForTheHintAskedFor) {
     action("ヒント(&H)")->trigger();
     press(Qt::Key_Return);
     EXPECT_TRUE(samePiles(engine.board, before));
-    for (int wait = 0; wait < 200 && samePiles(engine.board, before); ++wait) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QElapsedTimer waited;
+    waited.start();
+    while (samePiles(engine.board, before) && waited.elapsed() < 20'000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         press(Qt::Key_Return);
     }
-    EXPECT_FALSE(samePiles(engine.board, before));  // the hint came, and Enter played on
+    // The hint came, and Enter played on.
+    EXPECT_FALSE(samePiles(engine.board, before))
+        << form->statusBar()->findChildren<QLabel*>().front()->text().toStdString();
 }
 
 // The keys move a pointer of the game's own, drawn on the table: the system pointer stays where it
