@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "formats/resource_error.h"
@@ -295,6 +296,7 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     connect(OKBtn, &QPushButton::clicked, this, &TOptionDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
+    bindControls();
     FormCreate();
     const int page = session_.rememberedPage;
     PageControl1->setCurrentIndex(page >= 0 && page <= 2 ? page : 3);
@@ -310,73 +312,97 @@ std::array<QRadioButton*, 6> TOptionDlg::yamaButtons() const {
     return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
 }
 
-std::array<QRadioButton*, 7> TOptionDlg::levelButtons() const {
-    return {LevelBtn1, LevelBtn2, LevelBtn3, LevelBtn4, LevelBtn5, LevelBtn6, LevelBtn7};
+namespace {
+
+// One control bound to its stored value: shown from the settings, taken back into them.
+template <typename T>
+TOptionDlg::Binding checkBox(QAbstractButton* box, T Settings::*value) {
+    return {[=](const Settings& s) { box->setChecked(s.*value != 0); },
+            [=](Settings& s) { s.*value = static_cast<T>(box->isChecked()); }};
+}
+
+// Radio buttons, one a value; a value without a button shows, and an unchecked group takes, the
+// fallback's.
+template <typename T>
+TOptionDlg::Binding radioButtons(std::vector<std::pair<QAbstractButton*, int>> buttons, T Settings::*value,
+                                 int fallback) {
+    return {[=](const Settings& s) {
+                const auto shown = [&](int v) {
+                    return std::ranges::find(buttons, v, &std::pair<QAbstractButton*, int>::second);
+                };
+                auto found = shown(static_cast<int>(s.*value));
+                if (found == buttons.end()) found = shown(fallback);
+                found->first->setChecked(true);
+            },
+            [=](Settings& s) {
+                const auto checked =
+                    std::ranges::find_if(buttons, [](const auto& b) { return b.first->isChecked(); });
+                s.*value = static_cast<T>(checked == buttons.end() ? fallback : checked->second);
+            }};
+}
+
+// A list whose rows are the values 0, 1, …; a value past the last row shows the fallback's.
+template <typename T>
+TOptionDlg::Binding comboBox(QComboBox* box, T Settings::*value, int fallback) {
+    return {[=](const Settings& s) {
+                const int v = static_cast<int>(s.*value);
+                box->setCurrentIndex(v >= 0 && v < box->count() ? v : fallback);
+            },
+            [=](Settings& s) { s.*value = static_cast<T>(box->currentIndex()); }};
+}
+
+}  // namespace
+
+void TOptionDlg::bindControls() {
+    // In the order the page shows them; a value the controls cannot show comes up as the
+    // spec's default control (the second stock picture, level A, Game1).
+    bindings_ = {
+        radioButtons({{Deal1Btn, 0}, {Deal3Btn, 1}}, &Settings::MEKURI, 0),
+        radioButtons({{NoHintBtn, 0}, {TukiHintBtn, 1}, {AllHintBtn, 2}}, &Settings::POPUP, 0),
+        radioButtons({{SetSame, 0}, {Set13, 1}}, &Settings::SETCARD, 1),
+        checkBox(IsAnimBtn, &Settings::bAnime),
+        comboBox(AnimSpeedBox, &Settings::AnimeSpeed, 0),
+        checkBox(IsSoundBtn, &Settings::bWave),
+        radioButtons({{RadioButton1, 0},
+                      {RadioButton2, 1},
+                      {RadioButton3, 2},
+                      {RadioButton4, 3},
+                      {RadioButton5, 4},
+                      {RadioButton6, 5}},
+                     &Settings::YAMA, 1),
+        radioButtons({{LevelBtn1, 0},
+                      {LevelBtn2, 1},
+                      {LevelBtn3, 2},
+                      {LevelBtn4, 3},
+                      {LevelBtn5, 4},
+                      {LevelBtn6, 5},
+                      {LevelBtn7, 6}},
+                     &Settings::Level, 0),
+        radioButtons({{GameKindBtn1, 0}, {GameKindBtn2, 1}, {GameKindBtn3, 2}}, &Settings::GAME, 0),
+        checkBox(CheckNoBack, &Settings::bNoBack),
+        checkBox(WinnableOnly, &Settings::bWinnable),
+        checkBox(AutoResumeBtn, &Settings::bAutoResume),
+        comboBox(LanguageBox, &Settings::Language, 2),
+        checkBox(PracticeBtn, &Settings::bPractice),
+        checkBox(NoDiscardAskBtn, &Settings::bNoDiscardAsk),
+    };
 }
 
 void TOptionDlg::FormCreate() {
-    (settings_.drawsThree() ? Deal3Btn : Deal1Btn)->setChecked(true);
-    (settings_.POPUP == 2 ? AllHintBtn : settings_.POPUP == 1 ? TukiHintBtn : NoHintBtn)->setChecked(true);
-    (settings_.SETCARD != 0 ? Set13 : SetSame)->setChecked(true);
-    IsAnimBtn->setChecked(settings_.bAnime);
-    AnimSpeedBox->setCurrentIndex(static_cast<int>(animationSpeed(settings_)));
+    for (const Binding& binding : bindings_)
+        binding.show(settings_);
     AnimSpeedLabel->setEnabled(settings_.bAnime);
     AnimSpeedBox->setEnabled(settings_.bAnime);
-    IsSoundBtn->setChecked(settings_.bWave);
-    // Style 1 and anything unknown show as the second picture.
-    const int yama = settings_.YAMA;
-    yamaButtons()[static_cast<std::size_t>(yama <= 5 && yama != 1 ? yama : 1)]->setChecked(true);
     YamaBtnClic();
-    const int level = settings_.Level;
-    levelButtons()[static_cast<std::size_t>(level >= 1 && level <= 6 ? level : 0)]->setChecked(true);
-    const GameKind kind = gameKind(settings_);
-    (kind == GameKind::Game2   ? GameKindBtn2
-     : kind == GameKind::Game3 ? GameKindBtn3
-                               : GameKindBtn1)
-        ->setChecked(true);
-    GameSample->tag = static_cast<int>(kind);
-    CheckNoBack->setChecked(settings_.bNoBack);
-    WinnableOnly->setChecked(settings_.bWinnable);
-    AutoResumeBtn->setChecked(settings_.bAutoResume);
-    LanguageBox->setCurrentIndex(std::min<int>(settings_.Language, 2));
-    PracticeBtn->setChecked(settings_.bPractice);
-    NoDiscardAskBtn->setChecked(settings_.bNoDiscardAsk);
+    GameSample->tag = static_cast<int>(gameKind(settings_));
     workingColour_ = settings_.BkColor;
     Password->clear();
 }
 
 void TOptionDlg::OKBtnClick() {
-    settings_.MEKURI = Deal3Btn->isChecked() ? 1 : 0;
-    settings_.POPUP = AllHintBtn->isChecked() ? 2 : TukiHintBtn->isChecked() ? 1 : 0;
-    settings_.SETCARD = SetSame->isChecked() ? 0 : 1;
-    settings_.bAnime = IsAnimBtn->isChecked();
-    settings_.AnimeSpeed = static_cast<std::uint8_t>(AnimSpeedBox->currentIndex());
-    settings_.bWave = IsSoundBtn->isChecked();
-    settings_.YAMA = 1;
-    const std::pair<QRadioButton*, int> yamaOf[5] = {
-        {RadioButton1, 0}, {RadioButton3, 2}, {RadioButton4, 3}, {RadioButton5, 4}, {RadioButton6, 5}};
-    for (const auto& [button, yama] : yamaOf) {
-        if (button->isChecked()) {
-            settings_.YAMA = static_cast<std::uint8_t>(yama);
-            break;
-        }
-    }
-    settings_.Level = 0;
-    const auto levels = levelButtons();
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-        if (levels[i]->isChecked()) {
-            settings_.Level = static_cast<std::int32_t>(i);
-            break;
-        }
-    }
-    settings_.GAME = GameKindBtn2->isChecked() ? 1 : GameKindBtn3->isChecked() ? 2 : 0;
+    for (const Binding& binding : bindings_)
+        binding.take(settings_);
     settings_.BkColor = workingColour_;
-    settings_.bNoBack = CheckNoBack->isChecked();
-    settings_.bWinnable = WinnableOnly->isChecked();
-    settings_.bAutoResume = AutoResumeBtn->isChecked();
-    settings_.Language = static_cast<std::uint8_t>(LanguageBox->currentIndex());
-    settings_.bPractice = PracticeBtn->isChecked();
-    settings_.bNoDiscardAsk = NoDiscardAskBtn->isChecked();
     session_.developerLock = Password->text() != accessCode_;
     const int page = PageControl1->currentIndex();
     session_.rememberedPage = page >= 0 && page <= 2 ? page : 3;

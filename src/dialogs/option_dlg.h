@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/settings.h"
 
@@ -77,6 +78,13 @@ class TOptionDlg : public QDialog {
 
     void FormCreate();
     void OKBtnClick();
+
+    // A control and the stored value it shows: every setting the dialog edits is one.
+    struct Binding {
+        std::function<void(const Settings&)> show;
+        std::function<void(Settings&)> take;
+    };
+
     void YamaBmpClick(int tag);
     void YamaBtnClic();
     void ColorGrid1Change();
@@ -169,7 +177,9 @@ class TOptionDlg : public QDialog {
 
     std::array<PaintArea*, 6> yamaBoxes() const;
     std::array<QRadioButton*, 6> yamaButtons() const;
-    std::array<QRadioButton*, 7> levelButtons() const;
+
+    std::vector<Binding> bindings_;
+    void bindControls();
 };
 
 }  // namespace mukur3
