@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/kinds/kind.h"
 #include "formats/resource_error.h"
 #include "qtsupport/resources.h"
 #include "qtsupport/table_painter.h"
@@ -265,9 +266,9 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     Label1->setEnabled(false);
     GroupBox5 = place(groupBox(tr("種類"), TabSheet4), 152, 12, 245, 150);
     const QFont kindFont = fontOf("Arial", 15, true);
-    GameKindBtn1 = place(new QRadioButton("Game1", GroupBox5), 4, 24, 80, 17);
-    GameKindBtn2 = place(new QRadioButton("Game2", GroupBox5), 84, 24, 80, 17);
-    GameKindBtn3 = place(new QRadioButton("Game3", GroupBox5), 164, 24, 80, 17);
+    GameKindBtn1 = place(new QRadioButton(kKinds[0].name, GroupBox5), 4, 24, 80, 17);
+    GameKindBtn2 = place(new QRadioButton(kKinds[1].name, GroupBox5), 84, 24, 80, 17);
+    GameKindBtn3 = place(new QRadioButton(kKinds[2].name, GroupBox5), 164, 24, 80, 17);
     for (QRadioButton* kind : {GameKindBtn1, GameKindBtn2, GameKindBtn3})
         kind->setFont(kindFont);
     connect(GameKindBtn1, &QRadioButton::toggled, this, [this](bool on) {

@@ -168,7 +168,7 @@ class TOptionDlg : public QDialog {
     const QString accessCode_;
     std::uint32_t workingColour_;
     std::array<QImage, 6> yamaPictures_;
-    std::array<QImage, 3> gamePictures_;
+    std::array<QImage, kGameKinds> gamePictures_;
 
     void YamaBoxPaint(const PaintArea& box, QPainter& painter) const;
     void SamplePaint(QPainter& painter) const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/dialog_form.h"
+#include "engine/kinds/kind.h"
 #include "engine/score.h"
 #include "qtsupport/locale_text.h"
 
@@ -16,7 +17,7 @@ namespace mukur3 {
 namespace {
 
 QString kindName(GameKind kind) {
-    return QStringLiteral("Game%1").arg(static_cast<int>(kind) + 1);
+    return QString::fromUtf8(kindRow(kind).name);
 }
 
 // Under a day, as the status bar's clock counts a game.
@@ -72,8 +73,8 @@ TStatisticsDlg::TStatisticsDlg(Statistics& statistics, std::function<void(std::o
     KindCombo = new QComboBox(this);
     KindCombo->setGeometry(120, 8, 120, 24);
     KindCombo->addItem(tr("すべて"));
-    for (const GameKind kind : {GameKind::Game1, GameKind::Game2, GameKind::Game3})
-        KindCombo->addItem(kindName(kind));
+    for (const KindRow& row : kKinds)
+        KindCombo->addItem(kindName(row.id));
     kindLabel->setBuddy(KindCombo);
 
     Table = new QTableWidget(this);

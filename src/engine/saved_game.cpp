@@ -151,7 +151,7 @@ SavedGameReading decodeSavedGame(const SavedGameText& text) {
     const Reader in(text);
     SavedGame game;
     try {
-        game.kind = in.number<std::uint8_t>("Kind", 0, 2);
+        game.kind = in.number<std::uint8_t>("Kind", 0, kGameKinds - 1);
         game.level = in.number<std::int32_t>("Level", 0, 6);
         game.draw = in.number<std::uint8_t>("Draw", 0, 1);
         game.pairing = in.number<std::uint8_t>("Pairing", 0, 1);

@@ -42,12 +42,13 @@ struct Settings {
     constexpr bool pairsAddToThirteen() const { return SETCARD == 1; }
 };
 
-// The three games; the stored value GAME is the number.
+// The three games; the stored value GAME is the number (the kinds' table: engine/kinds/kind.h).
 enum class GameKind : std::uint8_t { Game1 = 0, Game2 = 1, Game3 = 2 };
+inline constexpr std::size_t kGameKinds = 3;
 
-// The game kind that the rules follow: values other than 1 and 2 play as Game1.
+// The game kind that the rules follow: a number without a kind plays as Game1.
 constexpr GameKind gameKind(const Settings& s) {
-    return s.GAME == 1 ? GameKind::Game2 : s.GAME == 2 ? GameKind::Game3 : GameKind::Game1;
+    return s.GAME < kGameKinds ? static_cast<GameKind>(s.GAME) : GameKind::Game1;
 }
 
 // How fast the animations run while they are on: fast waits a quarter of each pause, instant
@@ -138,7 +139,7 @@ struct StoredValue {
 
 // In the order they are read, so that their problems are listed in this order.
 inline constexpr auto kStoredValues = std::to_array<StoredValue>({
-    {"GAME", TextFormat::Byte, &Settings::GAME, {0, 2}},
+    {"GAME", TextFormat::Byte, &Settings::GAME, {0, kGameKinds - 1}},
     {"MEKURI", TextFormat::Byte, &Settings::MEKURI, {0, 1}},
     {"POPUP", TextFormat::Byte, &Settings::POPUP, {0, 2}},
     {"SETCARD", TextFormat::Byte, &Settings::SETCARD, {0, 1}},

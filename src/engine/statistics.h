@@ -15,7 +15,7 @@
 namespace mukur3 {
 
 inline constexpr int kStatisticsLevels = 7;
-inline constexpr std::size_t kStatisticsRecords = 3 * kStatisticsLevels * 2;
+inline constexpr std::size_t kStatisticsRecords = kGameKinds * kStatisticsLevels * 2;
 // The results a record keeps for its chart, oldest first.
 inline constexpr std::size_t kRecentResults = 20;
 

@@ -193,12 +193,9 @@ void TMainForm::buildMenu() {
     QMenu* MenuGame = menu(menuBar(), QT_TR_NOOP("ゲーム(&G)"));
     QMenu* KG1 = menu(MenuGame, QT_TR_NOOP("ｹﾞｰﾑの種類(&G)"));
     auto* kinds = new QActionGroup(this);
-    for (int kind = 0; kind < 3; ++kind) {
-        QAction* a = item(KG1,
-                          kind == 0   ? "Game1"
-                          : kind == 1 ? "Game2"
-                                      : "Game3",
-                          {}, [this, kind] { selectGame(kind); });
+    for (const KindRow& row : kKinds) {
+        const int kind = static_cast<int>(row.id);
+        QAction* a = item(KG1, row.name, {}, [this, kind] { selectGame(kind); });
         a->setCheckable(true);
         a->setData(kind);
         kinds->addAction(a);
@@ -483,8 +480,9 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::UpdateCaption() {
-    setWindowTitle(windowTitleText() +
-                   QString(" Game%1 - Level:%2").arg(settings_.GAME + 1).arg(settings_.Level + 1));
+    setWindowTitle(windowTitleText() + QString(" %1 - Level:%2")
+                                           .arg(QString::fromUtf8(kindRow(gameKind(settings_)).name))
+                                           .arg(settings_.Level + 1));
 }
 
 // After every move, so that a game survives a kill too. Not before the kept game was offered,

@@ -9,6 +9,18 @@ namespace {
 
 using solver::Step;
 
+// A kind's row is at its stored number.
+static_assert([] {
+    for (std::size_t i = 0; i < solver::kKindSearches.size(); ++i) {
+        if (static_cast<std::size_t>(solver::kKindSearches[i].id) != i) return false;
+    }
+    return true;
+}());
+
+const solver::KindSearch& kindSearch(GameKind kind) {
+    return solver::kKindSearches[static_cast<std::size_t>(kind)];
+}
+
 // Plays the search's steps on a copy of the board through the rules, with the draws and recycles
 // that bring each stock card to the top of the waste; every move must be legal and the table must
 // end clear. An empty result means the line failed.
@@ -54,18 +66,7 @@ std::string_view verdictName(Verdict verdict) {
 
 SolveResult solve(const Board& board, const Settings& settings, const SolveLimits& limits) {
     const auto start = std::chrono::steady_clock::now();
-    solver::SearchOutcome found;
-    switch (gameKind(settings)) {
-        case GameKind::Game1:
-            found = solver::searchGame1(board, settings, limits);
-            break;
-        case GameKind::Game2:
-            found = solver::searchGame2(board, settings, limits);
-            break;
-        case GameKind::Game3:
-            found = solver::searchGame3(board, settings, limits);
-            break;
-    }
+    const solver::SearchOutcome found = kindSearch(gameKind(settings)).search(board, settings, limits);
     SolveResult result;
     result.verdict = found.verdict;
     result.stop = found.stop;
@@ -85,15 +86,7 @@ SolveResult solve(const Board& board, const Settings& settings, const SolveLimit
 }
 
 solver::KeyProbe solver::probeKeys(const Board& board, const Settings& settings) {
-    switch (gameKind(settings)) {
-        case GameKind::Game2:
-            return probeGame2(board, settings);
-        case GameKind::Game3:
-            return probeGame3(board, settings);
-        case GameKind::Game1:
-            break;
-    }
-    return probeGame1(board, settings);
+    return kindSearch(gameKind(settings)).probe(board, settings);
 }
 
 Board dealFor(const Settings& settings, std::int64_t seconds) {

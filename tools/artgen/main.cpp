@@ -20,6 +20,7 @@
 #include "card_names_table.h"
 #include "cards.h"
 #include "desktop_icon.h"
+#include "engine/settings.h"
 #include "pictures.h"
 #include "run_encoding.h"
 #include "sounds.h"
@@ -115,7 +116,7 @@ int writeResources(const QString& out, const Faces& faces, const Faces& framedFa
         writeFile(out + QString("/bitmap/%1.bmp").arg(1001 + yama),
                   bmp4(drawStockPreview(yama, framedFaces), kVariantPalette));
     }
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < static_cast<int>(mukur3::kGameKinds); ++kind) {
         writeFile(out + QString("/bitmap/%1.bmp").arg(2220 + kind),
                   bmp4(drawGameSample(kind, framedFaces), kVariantPalette));
     }

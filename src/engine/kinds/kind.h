@@ -3,6 +3,7 @@
 // number. A new kind is one file plus a line in kinds.cpp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -117,7 +118,29 @@ class Kind {
     virtual bool isMarkedOpen(const Board& board, int level, int pile) const;
 };
 
-// The kind the settings play (any stored value other than 1 and 2 plays as Game1).
+// Each kind's rules, from its own file.
+const Kind& game1();
+const Kind& game2();
+const Kind& game3();
+
+// The game kinds in the order of their stored numbers, one row each: the name the menus, the
+// options and the statistics show, and the rules. A new kind is its own file, its row here, and its
+// search with its row in solver/games.h.
+struct KindRow {
+    GameKind id;
+    const char* name;
+    const Kind& (*rules)();
+};
+inline constexpr std::array<KindRow, kGameKinds> kKinds{{
+    {GameKind::Game1, "Game1", game1},
+    {GameKind::Game2, "Game2", game2},
+    {GameKind::Game3, "Game3", game3},
+}};
+inline const KindRow& kindRow(GameKind kind) {
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+// The kind the settings play (a stored number without a kind plays as Game1).
 const Kind& kindFor(GameKind kind);
 inline const Kind& kindOf(const Settings& settings) {
     return kindFor(gameKind(settings));

@@ -71,16 +71,16 @@ int faceDownAtBottom(const Board& board, int pile) {
     return down;
 }
 
-const Kind& kindFor(GameKind kind) {
-    switch (kind) {
-        case GameKind::Game2:
-            return game2();
-        case GameKind::Game3:
-            return game3();
-        case GameKind::Game1:
-            break;
+// A kind's row is at its stored number.
+static_assert([] {
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kKinds[i].id) != i) return false;
     }
-    return game1();
+    return true;
+}());
+
+const Kind& kindFor(GameKind kind) {
+    return kindRow(kind).rules();
 }
 
 bool cardsPair(Card a, Card b, const Settings& settings) {

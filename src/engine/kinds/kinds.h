@@ -1,4 +1,4 @@
-// The kinds' own files see each other's registrations through this header; others include kind.h.
+// What the kinds' own files share; others include kind.h.
 #pragma once
 
 #include <algorithm>
@@ -6,11 +6,3 @@
 #include <cmath>
 
 #include "engine/kinds/kind.h"
-
-namespace mukur3 {
-
-const Kind& game1();
-const Kind& game2();
-const Kind& game3();
-
-}  // namespace mukur3
