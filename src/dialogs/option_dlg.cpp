@@ -322,23 +322,18 @@ TOptionDlg::Binding checkBox(QAbstractButton* box, T Settings::*value) {
             [=](Settings& s) { s.*value = static_cast<T>(box->isChecked()); }};
 }
 
-// Radio buttons, one a value; a value without a button shows, and an unchecked group takes, the
-// fallback's.
+// Radio buttons for the values 0, 1, … in order; a value without a button shows, and an unchecked
+// group takes, the fallback's.
 template <typename T>
-TOptionDlg::Binding radioButtons(std::vector<std::pair<QAbstractButton*, int>> buttons, T Settings::*value,
-                                 int fallback) {
+TOptionDlg::Binding radioButtons(std::vector<QAbstractButton*> buttons, T Settings::*value, int fallback) {
+    const auto count = static_cast<int>(buttons.size());
     return {[=](const Settings& s) {
-                const auto shown = [&](int v) {
-                    return std::ranges::find(buttons, v, &std::pair<QAbstractButton*, int>::second);
-                };
-                auto found = shown(static_cast<int>(s.*value));
-                if (found == buttons.end()) found = shown(fallback);
-                found->first->setChecked(true);
+                const int v = static_cast<int>(s.*value);
+                buttons[static_cast<std::size_t>(v >= 0 && v < count ? v : fallback)]->setChecked(true);
             },
             [=](Settings& s) {
-                const auto checked =
-                    std::ranges::find_if(buttons, [](const auto& b) { return b.first->isChecked(); });
-                s.*value = static_cast<T>(checked == buttons.end() ? fallback : checked->second);
+                const auto checked = std::ranges::find_if(buttons, &QAbstractButton::isChecked);
+                s.*value = static_cast<T>(checked == buttons.end() ? fallback : checked - buttons.begin());
             }};
 }
 
@@ -355,31 +350,20 @@ TOptionDlg::Binding comboBox(QComboBox* box, T Settings::*value, int fallback) {
 }  // namespace
 
 void TOptionDlg::bindControls() {
-    // In the order the page shows them; a value the controls cannot show comes up as the
-    // spec's default control (the second stock picture, level A, Game1).
+    // In the order the page shows them; a value the controls cannot show comes up on its group's
+    // fallback (the second stock picture, level A, Game1), as the dialog has always shown it.
+    const auto yama = yamaButtons();
     bindings_ = {
-        radioButtons({{Deal1Btn, 0}, {Deal3Btn, 1}}, &Settings::MEKURI, 0),
-        radioButtons({{NoHintBtn, 0}, {TukiHintBtn, 1}, {AllHintBtn, 2}}, &Settings::POPUP, 0),
-        radioButtons({{SetSame, 0}, {Set13, 1}}, &Settings::SETCARD, 1),
+        radioButtons({Deal1Btn, Deal3Btn}, &Settings::MEKURI, 0),
+        radioButtons({NoHintBtn, TukiHintBtn, AllHintBtn}, &Settings::POPUP, 0),
+        radioButtons({SetSame, Set13}, &Settings::SETCARD, 1),
         checkBox(IsAnimBtn, &Settings::bAnime),
         comboBox(AnimSpeedBox, &Settings::AnimeSpeed, 0),
         checkBox(IsSoundBtn, &Settings::bWave),
-        radioButtons({{RadioButton1, 0},
-                      {RadioButton2, 1},
-                      {RadioButton3, 2},
-                      {RadioButton4, 3},
-                      {RadioButton5, 4},
-                      {RadioButton6, 5}},
-                     &Settings::YAMA, 1),
-        radioButtons({{LevelBtn1, 0},
-                      {LevelBtn2, 1},
-                      {LevelBtn3, 2},
-                      {LevelBtn4, 3},
-                      {LevelBtn5, 4},
-                      {LevelBtn6, 5},
-                      {LevelBtn7, 6}},
+        radioButtons({yama.begin(), yama.end()}, &Settings::YAMA, 1),
+        radioButtons({LevelBtn1, LevelBtn2, LevelBtn3, LevelBtn4, LevelBtn5, LevelBtn6, LevelBtn7},
                      &Settings::Level, 0),
-        radioButtons({{GameKindBtn1, 0}, {GameKindBtn2, 1}, {GameKindBtn3, 2}}, &Settings::GAME, 0),
+        radioButtons({GameKindBtn1, GameKindBtn2, GameKindBtn3}, &Settings::GAME, 0),
         checkBox(CheckNoBack, &Settings::bNoBack),
         checkBox(WinnableOnly, &Settings::bWinnable),
         checkBox(AutoResumeBtn, &Settings::bAutoResume),

@@ -121,15 +121,15 @@ void readPiles(const std::string& key, const std::string& text, const Kind& kind
     if (!seen.all()) throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 に足りない札があります")};
 }
 
-// The cards read may still lie as no deal and no move lay them (a column out of order, say): the
-// solver and the moves would then meet a position they are not made for.
-void requirePlayable(const std::string& key, const PileCards& cards, const PileCounts& counts,
-                     const Kind& kind) {
+// The piles read, as a board. They may still lie as no deal and no move lay them (a column out of
+// order, say): the solver and the moves would then meet a position they are not made for.
+Board playable(const std::string& key, const PileCards& cards, const PileCounts& counts, const Kind& kind) {
     Board board;
     board.pileCards = cards;
     board.pileCount = counts;
     if (positionProblem(board, kind))
         throw Bad{key, MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 の札がゲームではありえない並びです")};
+    return board;
 }
 
 }  // namespace
@@ -172,15 +172,11 @@ SavedGameReading decodeSavedGame(const SavedGameText& text) {
         game.fanCount = in.number<std::int32_t>("Fan", 0, 3);
         if (game.fanCount > game.pileCount[kWaste])
             throw Bad{"Fan", MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 が捨て札の数を超えています")};
-        requirePlayable("Piles", game.pileCards, game.pileCount, kind);
-        Board board;
-        board.pileCards = game.pileCards;
-        board.pileCount = game.pileCount;
-        if (kind.isCleared(board))
+        if (kind.isCleared(playable("Piles", game.pileCards, game.pileCount, kind)))
             throw Bad{"Piles", MUKUR3_TRANSLATE_NOOP("SavedGame", "%1 のゲームは終わっています")};
         if (const std::string* undo = in.find("UndoPiles")) {
             readPiles("UndoPiles", *undo, kind, game.undoPileCards, game.undoPileCount);
-            requirePlayable("UndoPiles", game.undoPileCards, game.undoPileCount, kind);
+            playable("UndoPiles", game.undoPileCards, game.undoPileCount, kind);
             game.undoAvailable = true;
         }
     } catch (const Bad& bad) {

@@ -46,6 +46,15 @@ struct Settings {
 enum class GameKind : std::uint8_t { Game1 = 0, Game2 = 1, Game3 = 2 };
 inline constexpr std::size_t kGameKinds = 3;
 
+// Whether a table of one row a kind (with its `id`) holds each kind's row at its stored number.
+template <typename Rows>
+constexpr bool rowsAtStoredNumbers(const Rows& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<std::size_t>(rows[i].id) != i) return false;
+    }
+    return true;
+}
+
 // The game kind that the rules follow: a number without a kind plays as Game1.
 constexpr GameKind gameKind(const Settings& s) {
     return s.GAME < kGameKinds ? static_cast<GameKind>(s.GAME) : GameKind::Game1;

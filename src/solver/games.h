@@ -28,5 +28,6 @@ inline constexpr std::array<KindSearch, kGameKinds> kKindSearches{{
     {GameKind::Game2, searchGame2, probeGame2},
     {GameKind::Game3, searchGame3, probeGame3},
 }};
+static_assert(rowsAtStoredNumbers(kKindSearches));
 
 }  // namespace mukur3::solver

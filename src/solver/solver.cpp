@@ -9,14 +9,6 @@ namespace {
 
 using solver::Step;
 
-// A kind's row is at its stored number.
-static_assert([] {
-    for (std::size_t i = 0; i < solver::kKindSearches.size(); ++i) {
-        if (static_cast<std::size_t>(solver::kKindSearches[i].id) != i) return false;
-    }
-    return true;
-}());
-
 const solver::KindSearch& kindSearch(GameKind kind) {
     return solver::kKindSearches[static_cast<std::size_t>(kind)];
 }

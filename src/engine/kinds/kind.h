@@ -1,6 +1,6 @@
 // A game kind: its piles by role and where they lie, its deal, and the rule questions a move asks.
 // Each kind is one small class in its own file; everything outside asks by role, never by pile
-// number. A new kind is one file plus a line in kinds.cpp.
+// number. A new kind is one file plus its row in kKinds below.
 #pragma once
 
 #include <array>
@@ -136,6 +136,7 @@ inline constexpr std::array<KindRow, kGameKinds> kKinds{{
     {GameKind::Game2, "Game2", game2},
     {GameKind::Game3, "Game3", game3},
 }};
+static_assert(rowsAtStoredNumbers(kKinds));
 inline const KindRow& kindRow(GameKind kind) {
     return kKinds[static_cast<std::size_t>(kind)];
 }

@@ -71,14 +71,6 @@ int faceDownAtBottom(const Board& board, int pile) {
     return down;
 }
 
-// A kind's row is at its stored number.
-static_assert([] {
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        if (static_cast<std::size_t>(kKinds[i].id) != i) return false;
-    }
-    return true;
-}());
-
 const Kind& kindFor(GameKind kind) {
     return kindRow(kind).rules();
 }
