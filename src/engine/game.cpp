@@ -33,20 +33,19 @@ void Game::takeBackOneStep() {
 }
 
 bool Game::undo() {
-    if (!practice || undoHistory_.empty()) return false;
-    redoHistory_.push_back(position());
-    const Position before = undoHistory_.back();
-    undoHistory_.pop_back();
-    restore(before);
-    return true;
+    return stepThrough(undoHistory_, redoHistory_);
 }
 
 bool Game::redo() {
-    if (!practice || redoHistory_.empty()) return false;
-    undoHistory_.push_back(position());
-    const Position after = redoHistory_.back();
-    redoHistory_.pop_back();
-    restore(after);
+    return stepThrough(redoHistory_, undoHistory_);
+}
+
+bool Game::stepThrough(std::vector<Position>& from, std::vector<Position>& to) {
+    if (!practice || from.empty()) return false;
+    to.push_back(position());
+    const Position next = from.back();
+    from.pop_back();
+    restore(next);
     return true;
 }
 

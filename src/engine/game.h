@@ -58,6 +58,8 @@ class Game {
     std::vector<Position> redoHistory_;
     Position position() const;
     void restore(const Position& p);
+    // One position back or forward: the last of `from` is restored, the one left goes onto `to`.
+    bool stepThrough(std::vector<Position>& from, std::vector<Position>& to);
     // Where the game counts, from its first move until its result is taken.
     std::optional<StatisticsKey> counting_;
 };
