@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/timeline.h"
 
 namespace mukur3 {
 
@@ -42,36 +43,6 @@ Rect interpolate(const Rect& a, const Rect& b, int i, int n) {
     return {edge(a.left, b.left), edge(a.top, b.top), edge(a.right, b.right), edge(a.bottom, b.bottom)};
 }
 
-Flight::Flight(Host& host, Picture picture, const Rect& start)
-    : host_(host), picture_(std::move(picture)), last_(start) {}
-
-void Flight::moveTo(Point topLeft) {
-    const Picture frame = placed(picture_, topLeft);
-    const Rect next = pictureBounds(frame);
-    if (next == last_) return;
-    host_.drawFrame(unite(last_, next), frame);
-    last_ = next;
-}
-
-namespace {
-
-// The share of each pause an animation waits, in quarters. With the animation off the pauses that
-// are left (the closing spread, the finales) keep their length.
-std::uint32_t pauseQuarters(const Settings& s) {
-    if (!s.bAnime) return 4;
-    switch (animationSpeed(s)) {
-        case AnimationSpeed::Fast:
-            return 1;
-        case AnimationSpeed::Instant:
-            return 0;
-        case AnimationSpeed::Normal:
-            break;
-    }
-    return 4;
-}
-
-}  // namespace
-
 std::uint32_t Engine::pauseFrom(std::uint32_t mark, std::uint32_t ms) {
     const std::uint32_t wait = ms * pauseQuarters(settings) / 4;
     for (;;) {
@@ -89,7 +60,7 @@ void Engine::tickWait(int steps) {
 }
 
 bool Engine::showsFrames() const {
-    return settings.bAnime && animationSpeed(settings) != AnimationSpeed::Instant;
+    return mukur3::showsFrames(settings);
 }
 
 void Engine::sound(Sound id) {
@@ -114,36 +85,93 @@ void Engine::paintWithout(int pile, int cards) {
 
 void Engine::fly(const Picture& picture, const Rect& from, const Rect& to, int first, int last,
                  int denominator, bool pause) {
-    Flight flight(host_, picture, from);
-    if (!showsFrames()) first = last;
-    for (int i = first; i <= last; ++i) {
-        const Rect r = interpolate(from, to, i, denominator);
-        flight.moveTo({r.left, r.top});
-        if (pause) tickWait(1);
-    }
+    play(flightTimeline(picture, from, to, first, last, denominator, pause, settings));
 }
 
-void Engine::animateTurnOver(int pile) {
-    paintWithout(pile, 1);
-    sound(Sound::Turn);
-    if (!showsFrames()) return;
-    Rect r = CardRect(pile);
-    const Rect area = r.grown(12, 12);
-    const Card face = board.top(pile);
-    auto frame = [&](Card card) {
-        const Sprite sprite{Sprite::Kind::CardImage, r, card, 0};
-        host_.drawFrame(area, {&sprite, 1});
-        tickWait(1);
+// Shows a timeline as it comes, pausing on the host's clock and taking the mouse input it takes.
+bool Engine::play(const Timeline& timeline) {
+    bool cut = timeline.startsCut;
+    Rect flight{};
+    std::uint32_t mark = host_.tickCount();
+    auto show = [&](const Frame& frame) {
+        for (const Step& s : frame.steps) {
+            switch (s.kind) {
+                case Step::Kind::PaintTable:
+                    paint(timeline.scenes[static_cast<std::size_t>(s.scene)], s.stockOnly);
+                    break;
+                case Step::Kind::ShowArea:
+                    host_.showArea(s.rect);
+                    break;
+                case Step::Kind::DrawCard:
+                    host_.drawCardOnView(s.rect, s.card);
+                    break;
+                case Step::Kind::DrawSprites:
+                    host_.drawFrame(s.rect, s.sprites);
+                    break;
+                case Step::Kind::FlightFrom:
+                    flight = s.rect;
+                    break;
+                case Step::Kind::FlightTo: {
+                    const Rect next = pictureBounds(s.sprites);
+                    if (next == flight) break;
+                    host_.drawFrame(unite(flight, next), s.sprites);
+                    flight = next;
+                    break;
+                }
+                case Step::Kind::ShowFlight:
+                    host_.showArea(flight);
+                    break;
+                case Step::Kind::PlaySound:
+                    sound(s.sound);
+                    break;
+            }
+        }
+        mark = host_.tickCount();
     };
-    // Closing to edge-on, then opening on the face.
-    for (int i = 0; i < 10; ++i) {
-        r = {r.left + 3, r.top - 1, r.right - 3, r.bottom + 1};
-        frame(static_cast<Card>(face | kFaceDownBit));
+    auto pause = [&](const Frame& frame) {
+        for (int i = 0; i < frame.pauses; ++i)
+            mark = pauseFrom(mark, frame.pauseMs);
+    };
+    // Every mouse input waiting is taken; whether one of them cuts the animation short.
+    auto cutBy = [&](const CutRule& rule) {
+        bool hit = false;
+        while (const auto event = host_.pollInput(InputFilter::Mouse)) {
+            if (rule.pausePerInput) tickWait(1);
+            hit |= rule.by == CutRule::By::AnyMouse ||
+                   (rule.by == CutRule::By::LeftPress && event->isLeftPress());
+        }
+        return hit || host_.stopRequested();
+    };
+    for (const Group& group : timeline.groups) {
+        if (group.resetsCut) cut = timeline.startsCut;
+        if (cut) {
+            for (const Frame& frame : group.quiet)
+                show(frame);
+            continue;
+        }
+        for (auto frame = group.frames.begin(); frame != group.frames.end(); ++frame) {
+            pause(*frame);
+            if (frame->takesInput && cutBy(timeline.cut)) {
+                cut = true;
+                switch (timeline.cut.then) {
+                    case CutRule::Then::JumpToGroupEnd:
+                        show(group.frames.back());
+                        break;
+                    case CutRule::Then::RestOfGroupAtOnce:
+                        for (; frame != group.frames.end(); ++frame)
+                            show(*frame);
+                        break;
+                    case CutRule::Then::QuietFromThisGroup:
+                        for (const Frame& quiet : group.quiet)
+                            show(quiet);
+                        break;
+                }
+                break;
+            }
+            show(*frame);
+        }
     }
-    for (int i = 0; i < 10; ++i) {
-        r = {r.left - 3, r.top + 1, r.right + 3, r.bottom - 1};
-        frame(face);
-    }
+    return cut;
 }
 
 }  // namespace mukur3

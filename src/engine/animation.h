@@ -22,18 +22,4 @@ Picture placed(const Picture& picture, Point topLeft);
 // Edges a + (b − a) × i / n, truncated toward zero.
 Rect interpolate(const Rect& a, const Rect& b, int i, int n);
 
-// A picture moving over the table: each frame copies only the union of its old and new places,
-// and a frame whose place did not change is skipped.
-class Flight {
-  public:
-    Flight(Host& host, Picture picture, const Rect& start);
-    void moveTo(Point topLeft);
-    const Rect& last() const { return last_; }
-
-  private:
-    Host& host_;
-    Picture picture_;
-    Rect last_;
-};
-
 }  // namespace mukur3

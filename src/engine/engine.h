@@ -16,6 +16,7 @@
 #include "engine/saved_game.h"
 #include "engine/settings.h"
 #include "engine/statistics.h"
+#include "engine/timeline.h"
 
 namespace mukur3 {
 
@@ -50,7 +51,6 @@ class Engine {
     std::uint32_t& dealNumber = game.dealNumber;
     void clearBoard(bool draw);
     void shuffleAndGather(std::optional<std::uint32_t> deal = std::nullopt);
-    void dealCard(int pile, int stockSlot, bool faceDown);
 
     // Moves.
     void pressPile(int pile, int x, int y);
@@ -130,7 +130,6 @@ class Engine {
     // After a practice undo or redo: the toolbar, the score and the table as the position has them.
     void showRestored();
     Host& host_;
-    bool dealAnimating_ = false;
 
     // The one place a finished game goes into the statistics, through the host.
     void recordGame(bool cleared, double endTime);
@@ -144,14 +143,10 @@ class Engine {
     void paint(const Board& scene, bool stockOnly = false);
     // Paints the board as it was before the top `cards` of a pile arrived there.
     void paintWithout(int pile, int cards);
-    // Flies a picture from one place to another: frames first..last of `denominator` steps of the way.
-    void fly(const std::vector<Sprite>& picture, const Rect& from, const Rect& to, int first, int last,
-             int denominator, bool pause);
-    void animateTurnOver(int pile);
-    void animateDrawOne();
-    void animateDrawThree(const Board& before);
-    void animateRecycle(const Board& before);
-    void animatePair(const Rect& dropped);
+    // Shows a timeline to its end; whether input or a stop cut it short.
+    bool play(const Timeline& timeline);
+    void fly(const Picture& picture, const Rect& from, const Rect& to, int first, int last, int denominator,
+             bool pause);
     bool reaches(int pile, Point p, Reach reach) const;
     void dragLoop(Drag& drag);
     void drawDrag(Drag& drag);

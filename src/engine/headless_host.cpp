@@ -26,7 +26,20 @@ void HeadlessHost::reframeCards(GameKind) {
     ++reframes;
 }
 
+void HeadlessHost::queueInputAt(std::uint32_t tick, const InputEvent& event) {
+    const auto at = std::ranges::upper_bound(later_, tick, {}, &std::pair<std::uint32_t, InputEvent>::first);
+    later_.insert(at, {tick, event});
+}
+
+void HeadlessHost::arrive() {
+    while (!later_.empty() && later_.front().first <= ticks_) {
+        input_.push_back(later_.front().second);
+        later_.pop_front();
+    }
+}
+
 std::optional<InputEvent> HeadlessHost::pollInput(InputFilter filter) {
+    arrive();
     const auto it = std::ranges::find_if(
         input_, [&](const InputEvent& e) { return filter == InputFilter::MouseAndKeys || e.isMouse(); });
     if (it == input_.end()) return std::nullopt;
@@ -37,7 +50,13 @@ std::optional<InputEvent> HeadlessHost::pollInput(InputFilter filter) {
 }
 
 InputEvent HeadlessHost::waitInput(InputFilter filter) {
-    if (auto event = pollInput(filter)) return *event;
+    // Nothing waiting: the clock runs on to the next input that comes.
+    for (;;) {
+        if (auto event = pollInput(filter)) return *event;
+        if (later_.empty()) break;
+        ticks_ = std::max(ticks_, later_.front().first);
+        arrive();
+    }
     return InputEvent{InputEvent::Kind::MouseUp, MouseButton::Left, pointer_, Key::Enter};
 }
 

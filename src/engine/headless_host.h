@@ -21,7 +21,9 @@ class HeadlessHost : public Host {
     };
 
     void queueInput(const InputEvent& event) { input_.push_back(event); }
-    std::size_t queuedInput() const { return input_.size(); }
+    // Input that arrives once the virtual clock reaches `tick`, after the input queued before it.
+    void queueInputAt(std::uint32_t tick, const InputEvent& event);
+    std::size_t queuedInput() const { return input_.size() + later_.size(); }
     void setTimeOfDay(double days) { timeOfDay_ = days; }
     void setCalendarSeconds(std::int64_t seconds) { calendarSeconds_ = seconds; }
     std::vector<Event> takeEvents();
@@ -87,6 +89,8 @@ class HeadlessHost : public Host {
 
   private:
     std::deque<InputEvent> input_;
+    std::deque<std::pair<std::uint32_t, InputEvent>> later_;  // by time
+    void arrive();
     std::vector<Event> events_;
     Point pointer_{};
     std::uint32_t ticks_ = 0;

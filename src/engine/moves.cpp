@@ -76,10 +76,7 @@ void Engine::turnOver(int pile) {
     const Move move = Move::turnOver(pile);
     if (!isLegal(board, settings, move)) return;
     commit(move);
-    if (settings.bAnime) animateTurnOver(pile);
-    host_.drawCardOnView(CardRect(pile), board.top(pile));
-    sound(Sound::Place);
-    paint(board);
+    play(turnOverTimeline(board, settings, layout, pile));
 }
 
 void Engine::drawDrag(Drag& drag) {
@@ -257,27 +254,10 @@ void Engine::applyPairDrop(const Drag& drag, DropTarget target) {
     const Rect dropped = CardRect(target.pile);
     commit(pair);
     sound(Sound::Place);
-    if (settings.bAnime) animatePair(dropped);
+    if (settings.bAnime)
+        play(pairTimeline(board, settings, layout, kind().pairPile(), kind().partnerHome(), dropped));
     if (checkCleared()) return;
     repaint();
-}
-
-// The dropped card flies from where its partner lay to the pair pile, then the partner follows.
-void Engine::animatePair(const Rect& dropped) {
-    const int home = kind().pairPile();
-    const int partnerHome = kind().partnerHome();
-    const int cardSlot = board.count(home) - (partnerHome == home ? 2 : 1);
-    const int partnerSlot = board.count(partnerHome) - 1;
-    Board scene = board;
-    --scene.pileCount[static_cast<std::size_t>(home)];
-    --scene.pileCount[static_cast<std::size_t>(partnerHome)];
-    paint(scene);
-    fly(cardPicture(board.at(home, cardSlot)), dropped, CardRect(home, cardSlot), 0, 10, 10, true);
-    ++scene.pileCount[static_cast<std::size_t>(home)];
-    paint(scene);
-    host_.showArea(unite(dropped, CardRect(home)));
-    fly(cardPicture(board.at(partnerHome, partnerSlot)), dropped, CardRect(partnerHome, partnerSlot), 1, 20,
-        20, true);
 }
 
 void Engine::autoMoveToFoundation(int pile) {

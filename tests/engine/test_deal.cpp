@@ -164,44 +164,57 @@ TEST_F(DealTest, SoundsOfADeal) {
     }
 }
 
-TEST_F(DealTest, AClickStopsTheFlightAndTheDealAnimation) {
-    for (const int speed : {0, 1}) {  // normal and fast
-        SCOPED_TRACE(speed);
-        startKind(0);
-        settings.bAnime = false;
-        engine.shuffleAndGather();
-        settings.bAnime = true;
-        settings.AnimeSpeed = static_cast<std::uint8_t>(speed);
-        host.takeEvents();
-        while (host.pollInput(InputFilter::MouseAndKeys)) {
-        }
-        auto dealNext = [&](int slot) {
-            const int framesBefore = host.frames;
-            engine.dealCard(12, slot, true);
-            return host.frames - framesBefore;
-        };
-        // A click during the first card ends its flight; the second card flies again.
-        queueDown(0, 0);
-        EXPECT_EQ(dealNext(47), 2);  // the first frame, then the last one
-        queueKey(Key::Space);        // keys wait for the deal to end; only mouse messages are taken
-        EXPECT_EQ(dealNext(46), 20);
-        // A click during a later card ends the animation for the rest of the deal.
-        queueDown(0, 0);
-        EXPECT_EQ(dealNext(45), 2);
-        EXPECT_EQ(dealNext(44), 0);
-        EXPECT_EQ(sounds(Sound::Fly), 3);
-        EXPECT_EQ(host.queuedInput(), 1u);
-    }
-}
-
-TEST_F(DealTest, AFlightPacesItsFramesByTheTickCount) {
+// Each dealt card flies in 20 frames, 20 ms apart, and takes the mouse input before each frame but
+// the first; without the animation it is only drawn where it lands.
+TEST_F(DealTest, EachCardFliesInTwentyFrames) {
     startKind(0);
     settings.bAnime = false;
     engine.shuffleAndGather();
     settings.bAnime = true;
-    const std::uint32_t before = host.tickCount();
-    engine.dealCard(12, 47, false);
-    EXPECT_GE(host.tickCount() - before, 19u * 20u);
+    Board dealing = engine.board;
+    const Timeline deal = dealTimeline(dealing, settings, engine.layout);
+    ASSERT_EQ(deal.groups.size(), 22u);  // Game1 level A
+    EXPECT_EQ(deal.frameCount(), 22 * 20);
+    EXPECT_EQ(deal.duration(), 22u * 19 * 20);
+    for (std::size_t g = 0; g < deal.groups.size(); ++g) {
+        const Group& card = deal.groups[g];
+        EXPECT_EQ(card.resetsCut, g < 2);
+        ASSERT_EQ(card.frames.size(), 20u);
+        for (std::size_t f = 1; f < card.frames.size(); ++f) {
+            EXPECT_EQ(card.frames[f].pauses, 1);
+            EXPECT_EQ(card.frames[f].pauseMs, 20u);
+            EXPECT_TRUE(card.frames[f].takesInput);
+        }
+        for (const Frame& frame : card.quiet)
+            EXPECT_EQ(frame.pauses, 0);
+    }
+    EXPECT_TRUE(samePiles(dealing, dealt(settings, engine.dealNumber)));
+}
+
+// A left click ends the flight of the card in the air; after the first two cards it also ends the
+// animation for the rest of the deal. Keys wait for the deal to end.
+TEST_F(DealTest, AClickStopsTheFlightAndTheDealAnimation) {
+    for (const int speed : {0, 1}) {  // normal and fast
+        SCOPED_TRACE(speed);
+        const std::uint32_t flight = speed == 0 ? 19 * 20 : 19 * 5;
+        startKind(0);
+        settings.bAnime = true;
+        settings.AnimeSpeed = static_cast<std::uint8_t>(speed);
+        const std::uint32_t start = host.tickCount();  // the shuffle and gather take no time
+        const InputEvent click{InputEvent::Kind::MouseDown, MouseButton::Left, {0, 0}};
+        // During the first card; during the third, after the second has flown whole.
+        host.queueInputAt(start + flight / 4, click);
+        host.queueInputAt(start + flight / 4 + flight + flight / 2, click);
+        host.queueInputAt(start + flight / 4, {InputEvent::Kind::KeyDown, MouseButton::Left, {}, Key::Space});
+        host.takeEvents();
+        engine.newGame();
+        EXPECT_EQ(sounds(Sound::Fly), 3);
+        expectWholeDeck();
+        EXPECT_EQ(host.queuedInput(), 1u);  // the key
+        EXPECT_LT(host.tickCount() - start, 3 * flight);
+        while (host.pollInput(InputFilter::MouseAndKeys)) {
+        }
+    }
 }
 
 // The animation speed scales every pause, counted on the host's virtual clock: fast waits a
