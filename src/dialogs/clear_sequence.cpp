@@ -10,7 +10,7 @@ namespace mukur3 {
 void flashTable(FinaleStage& stage) {
     // The sequence begins here: what was clicked or typed before it (the second click of a winning
     // double click) is no break.
-    while (stage.host.pollInput(InputFilter::MouseAndKeys)) {
+    while (stage.input.take(InputFilter::MouseAndKeys)) {
     }
     const QRect view = toQRect(stage.engine.layout.viewRect);
     stage.host.paintTable(stage.engine.board, false);

@@ -43,7 +43,7 @@ void Finales::play(int finale, int w, int h, int colStep, int rowStep) {
 }
 
 bool Finales::pollBreak() {
-    const auto event = s_.host.pollInput(InputFilter::MouseAndKeys);
+    const auto event = s_.input.take(InputFilter::MouseAndKeys);
     const bool requested =
         s_.host.stopRequested() || (event && ((event->isLeftPress() && !event->doubleClick) ||
                                               event->kind == InputEvent::Kind::KeyDown));

@@ -15,9 +15,10 @@ namespace mukur3 {
 // the view's size and scale, and a painter on them draws in table units. The view's picture is
 // off screen too: a frame is composed in it and then presented.
 struct FinaleStage {
-    Engine& engine;  // the random draws, the bonus points, the pacing, the foundations' places
-    Host& host;      // breaks and mouse capture
-    QImage& view;    // what the player sees; `present` puts a part of it on the screen
+    Engine& engine;      // the random draws, the bonus points, the pacing, the foundations' places
+    Host& host;          // the stop and mouse capture
+    InputSource& input;  // a key or a click breaks a finale off
+    QImage& view;        // what the player sees; `present` puts a part of it on the screen
     QImage& tableBuffer;
     std::function<void(const QRect&)> present;
     // One card stretched into a rectangle; months or cards out of range draw the back.

@@ -1,6 +1,7 @@
 #include "engine/animation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/timeline.h"
@@ -63,17 +64,38 @@ bool Engine::showsFrames() const {
     return mukur3::showsFrames(settings);
 }
 
+void Engine::output(std::vector<Step> steps, const Board* scene) {
+    Timeline timeline;
+    if (scene) timeline.scenes.push_back(*scene);
+    Frame frame;
+    frame.steps = std::move(steps);
+    timeline.groups.emplace_back().frames.push_back(std::move(frame));
+    play(std::move(timeline));
+}
+
 void Engine::sound(Sound id) {
-    if (settings.bWave) host_.playSound(id);
+    Step s = Step::of(Step::Kind::PlaySound);
+    s.sound = id;
+    output({s});
+}
+
+void Engine::beep(int type) {
+    Step s = Step::of(Step::Kind::Beep);
+    s.value = type;
+    output({s});
 }
 
 void Engine::repaint() {
-    paint(board);
-    host_.showArea(layout.viewRect);
+    Step s = Step::of(Step::Kind::PaintTable);
+    s.scene = 0;
+    output({s, Step::of(Step::Kind::ShowArea, layout.viewRect)}, &board);
 }
 
 void Engine::paint(const Board& scene, bool stockOnly) {
-    host_.paintTable(scene, stockOnly);
+    Step s = Step::of(Step::Kind::PaintTable);
+    s.scene = 0;
+    s.stockOnly = stockOnly;
+    output({s}, &scene);
 }
 
 void Engine::paintWithout(int pile, int cards) {
@@ -86,92 +108,6 @@ void Engine::paintWithout(int pile, int cards) {
 void Engine::fly(const Picture& picture, const Rect& from, const Rect& to, int first, int last,
                  int denominator, bool pause) {
     play(flightTimeline(picture, from, to, first, last, denominator, pause, settings));
-}
-
-// Shows a timeline as it comes, pausing on the host's clock and taking the mouse input it takes.
-bool Engine::play(const Timeline& timeline) {
-    bool cut = timeline.startsCut;
-    Rect flight{};
-    std::uint32_t mark = host_.tickCount();
-    auto show = [&](const Frame& frame) {
-        for (const Step& s : frame.steps) {
-            switch (s.kind) {
-                case Step::Kind::PaintTable:
-                    paint(timeline.scenes[static_cast<std::size_t>(s.scene)], s.stockOnly);
-                    break;
-                case Step::Kind::ShowArea:
-                    host_.showArea(s.rect);
-                    break;
-                case Step::Kind::DrawCard:
-                    host_.drawCardOnView(s.rect, s.card);
-                    break;
-                case Step::Kind::DrawSprites:
-                    host_.drawFrame(s.rect, s.sprites);
-                    break;
-                case Step::Kind::FlightFrom:
-                    flight = s.rect;
-                    break;
-                case Step::Kind::FlightTo: {
-                    const Rect next = pictureBounds(s.sprites);
-                    if (next == flight) break;
-                    host_.drawFrame(unite(flight, next), s.sprites);
-                    flight = next;
-                    break;
-                }
-                case Step::Kind::ShowFlight:
-                    host_.showArea(flight);
-                    break;
-                case Step::Kind::PlaySound:
-                    sound(s.sound);
-                    break;
-            }
-        }
-        mark = host_.tickCount();
-    };
-    auto pause = [&](const Frame& frame) {
-        for (int i = 0; i < frame.pauses; ++i)
-            mark = pauseFrom(mark, frame.pauseMs);
-    };
-    // Every mouse input waiting is taken; whether one of them cuts the animation short.
-    auto cutBy = [&](const CutRule& rule) {
-        bool hit = false;
-        while (const auto event = host_.pollInput(InputFilter::Mouse)) {
-            if (rule.pausePerInput) tickWait(1);
-            hit |= rule.by == CutRule::By::AnyMouse ||
-                   (rule.by == CutRule::By::LeftPress && event->isLeftPress());
-        }
-        return hit || host_.stopRequested();
-    };
-    for (const Group& group : timeline.groups) {
-        if (group.resetsCut) cut = timeline.startsCut;
-        if (cut) {
-            for (const Frame& frame : group.quiet)
-                show(frame);
-            continue;
-        }
-        for (auto frame = group.frames.begin(); frame != group.frames.end(); ++frame) {
-            pause(*frame);
-            if (frame->takesInput && cutBy(timeline.cut)) {
-                cut = true;
-                switch (timeline.cut.then) {
-                    case CutRule::Then::JumpToGroupEnd:
-                        show(group.frames.back());
-                        break;
-                    case CutRule::Then::RestOfGroupAtOnce:
-                        for (; frame != group.frames.end(); ++frame)
-                            show(*frame);
-                        break;
-                    case CutRule::Then::QuietFromThisGroup:
-                        for (const Frame& quiet : group.quiet)
-                            show(quiet);
-                        break;
-                }
-                break;
-            }
-            show(*frame);
-        }
-    }
-    return cut;
 }
 
 }  // namespace mukur3

@@ -7,8 +7,6 @@
 
 namespace mukur3 {
 
-Engine::Engine(Settings& s, Host& host) : settings(s), host_(host) {}
-
 void Engine::start() {
     random.seed(static_cast<std::uint32_t>(host_.calendarSeconds()));
     clearBoard(false);

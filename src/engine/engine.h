@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/host.h"
 #include "engine/kinds/kind.h"
 #include "engine/move.h"
+#include "engine/player.h"
 #include "engine/random.h"
 #include "engine/saved_game.h"
 #include "engine/settings.h"
@@ -23,6 +25,7 @@ namespace mukur3 {
 class Engine {
   public:
     Engine(Settings& settings, Host& host);
+    ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -53,7 +56,11 @@ class Engine {
     void shuffleAndGather(std::optional<std::uint32_t> deal = std::nullopt);
 
     // Moves.
+    // A press on a pile's card picks it up (or turns it over): the drag runs until dragInput ends it.
     void pressPile(int pile, int x, int y);
+    bool dragging() const { return drag_ != nullptr; }
+    // One event for the card or run held: a move follows, a release or a key drops or cancels.
+    void dragInput(const InputEvent& event);
     DropTarget dropTarget(Card card, const Rect& rect) const;
     bool isHighlightTarget(int origin, Card card, const Rect& rect) const;
     void autoMoveToFoundation(int pile);
@@ -92,9 +99,9 @@ class Engine {
     void showScore();
     void timerTick();
     bool checkCleared();
-    // After a clear: the flash and the banner, the emptied table, the finale's bonus, the score
-    // into the high scores (or the clock back to the time of day), and a new deal if the player
-    // wants one.
+    // After a clear: the flash and the banner, the emptied table, the finale's bonus, and the score
+    // into the high scores (or the clock back to the time of day). The finale's last picture stays
+    // on the view: the window asks there whether to play again, then deals or repaints.
     void endClearedGame(int finale);
     HighScores highScores;
     // A game left uncleared (a new deal, another kind or level, quitting) counts as lost once a
@@ -118,6 +125,10 @@ class Engine {
     const Kind& kind() const { return kindOf(settings); }
     Table table() const { return {board, settings, layout}; }
 
+    // Every change is made at once and drawn after: the animations play on here, in order.
+    Player& player() { return player_; }
+    bool animating() const { return player_.playing(); }
+
     // A wait of n steps of just over 20 ms on the host's tick count, at most 500, at the
     // animation's speed.
     void tickWait(int steps);
@@ -130,11 +141,17 @@ class Engine {
     // After a practice undo or redo: the toolbar, the score and the table as the position has them.
     void showRestored();
     Host& host_;
+    Player player_{host_, settings};
+    std::unique_ptr<Drag> drag_;
 
     // The one place a finished game goes into the statistics, through the host.
     void recordGame(bool cleared, double endTime);
 
     void sound(Sound id);
+    void beep(int type);
+    // Output in its place behind the animations still to play: at once when none plays. `scene` is
+    // the board a PaintTable step paints.
+    void output(std::vector<Step> steps, const Board* scene = nullptr);
     // The one place animations pause: until `ms` at the animation's speed have passed since
     // `mark` on the host's tick count. Returns the tick count it ends at.
     std::uint32_t pauseFrom(std::uint32_t mark, std::uint32_t ms);
@@ -143,12 +160,12 @@ class Engine {
     void paint(const Board& scene, bool stockOnly = false);
     // Paints the board as it was before the top `cards` of a pile arrived there.
     void paintWithout(int pile, int cards);
-    // Shows a timeline to its end; whether input or a stop cut it short.
-    bool play(const Timeline& timeline);
+    void play(Timeline timeline) { player_.add(std::move(timeline)); }
     void fly(const Picture& picture, const Rect& from, const Rect& to, int first, int last, int denominator,
              bool pause);
     bool reaches(int pile, Point p, Reach reach) const;
-    void dragLoop(Drag& drag);
+    void startDrag(std::unique_ptr<Drag> drag);
+    void finishDrag();
     void drawDrag(Drag& drag);
     DropTarget dragTarget(const Drag& drag) const;
     void dragSingle(int origin, int x, int y);

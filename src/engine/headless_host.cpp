@@ -1,5 +1,7 @@
 #include "engine/headless_host.h"
 
+#include "engine/input_controller.h"
+
 #include <algorithm>
 
 namespace mukur3 {
@@ -38,7 +40,7 @@ void HeadlessHost::arrive() {
     }
 }
 
-std::optional<InputEvent> HeadlessHost::pollInput(InputFilter filter) {
+std::optional<InputEvent> HeadlessHost::take(InputFilter filter) {
     arrive();
     const auto it = std::ranges::find_if(
         input_, [&](const InputEvent& e) { return filter == InputFilter::MouseAndKeys || e.isMouse(); });
@@ -49,15 +51,25 @@ std::optional<InputEvent> HeadlessHost::pollInput(InputFilter filter) {
     return event;
 }
 
-InputEvent HeadlessHost::waitInput(InputFilter filter) {
-    // Nothing waiting: the clock runs on to the next input that comes.
+void HeadlessHost::settle(InputController& controller) {
     for (;;) {
-        if (auto event = pollInput(filter)) return *event;
-        if (later_.empty()) break;
-        ticks_ = std::max(ticks_, later_.front().first);
-        arrive();
+        controller.advance(ticks_);
+        switch (controller.state()) {
+            case InputController::State::Idle:
+                return;
+            case InputController::State::Dragging:
+                if (!later_.empty()) {
+                    ticks_ = std::max(ticks_, later_.front().first);
+                    arrive();
+                } else {
+                    input_.push_back({InputEvent::Kind::MouseUp, MouseButton::Left, pointer_});
+                }
+                break;
+            case InputController::State::Animating:
+                ticks_ = std::max(ticks_, controller.due().value_or(ticks_));
+                break;
+        }
     }
-    return InputEvent{InputEvent::Kind::MouseUp, MouseButton::Left, pointer_, Key::Enter};
 }
 
 }  // namespace mukur3

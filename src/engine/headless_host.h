@@ -10,7 +10,9 @@
 
 namespace mukur3 {
 
-class HeadlessHost : public Host {
+class InputController;
+
+class HeadlessHost : public Host, public InputSource {
   public:
     // What the engine asked for that a player would notice.
     struct Event {
@@ -44,9 +46,11 @@ class HeadlessHost : public Host {
     void setPointer(Point p) override { pointer_ = p; }
     void captureMouse() override { captured = true; }
     void releaseMouse() override { captured = false; }
-    std::optional<InputEvent> pollInput(InputFilter filter) override;
-    // With nothing left to replay, the player lets go of the button where the pointer is.
-    InputEvent waitInput(InputFilter filter) override;
+    std::optional<InputEvent> take(InputFilter filter) override;
+    // The driver's part: plays out what the engine set going, the virtual clock running from one
+    // due frame or timed input to the next. A drag with no input left to replay ends where the
+    // pointer is, its button let go.
+    void settle(InputController& controller);
     int startDragDistance() override { return dragDistance; }
     std::uint32_t tickCount() override { return ticks_; }
     void sleep(std::uint32_t ms) override { ticks_ += ms; }
@@ -76,11 +80,9 @@ class HeadlessHost : public Host {
     void gameFinished(const GameResult& result) override { finishedGames.push_back(result); }
     // The calendar clock as a day count (UTC stands in for local time).
     double localDateTime() override { return static_cast<double>(calendarSeconds_) / 86400.0 + 25569.0; }
-    bool askPlayAgain() override { return playAgain; }
 
     int dragDistance = 10;  // the toolkit's default
     bool stopping = false;  // the tests' stand-in for a closing window
-    bool playAgain = false;
     // Picks the deal for chooseDeal (the driver's winnable deals); none: the clock's.
     std::function<std::uint32_t(std::uint32_t)> dealChooser;
     std::vector<bool> breakHints;

@@ -56,8 +56,17 @@ struct InputEvent {
     bool isLeftRelease() const { return kind == Kind::MouseUp && button == MouseButton::Left; }
 };
 
-// Which waiting events a loop takes out of the queue; the others stay queued.
+// Which waiting events are taken out of the queue; the others stay queued.
 enum class InputFilter { Mouse, MouseAndKeys };
+
+// The input that came in while a drag or an animation ran, in the order it came: the window's
+// events, or a script's.
+class InputSource {
+  public:
+    virtual ~InputSource() = default;
+    // Takes the first waiting event that passes the filter, if any.
+    virtual std::optional<InputEvent> take(InputFilter filter) = 0;
+};
 
 // One thing drawn in a composed frame.
 struct Sprite {
@@ -93,10 +102,6 @@ class Host {
     virtual void setPointer(Point p) = 0;
     virtual void captureMouse() = 0;
     virtual void releaseMouse() = 0;
-    // Takes the first waiting event that passes the filter, if any.
-    virtual std::optional<InputEvent> pollInput(InputFilter filter) = 0;
-    // Waits for the next event that passes the filter (the drag loops).
-    virtual InputEvent waitInput(InputFilter filter) = 0;
     // The platform's start-drag distance in pixels: a release whose pointer has moved less than
     // this from the press (along x plus along y) is a click.
     virtual int startDragDistance() = 0;
@@ -139,7 +144,6 @@ class Host {
     virtual void highScoresChanged() = 0;                     // saved as soon as they change
     virtual void gameFinished(const GameResult& result) = 0;  // into the statistics, saved at once
     virtual double localDateTime() = 0;  // days since 30 December 1899, the time as the fraction
-    virtual bool askPlayAgain() = 0;
 };
 
 }  // namespace mukur3

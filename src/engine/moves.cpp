@@ -29,6 +29,10 @@ struct Engine::Drag {
     }
 };
 
+// Here, where a drag is a whole type.
+Engine::Engine(Settings& s, Host& host) : settings(s), host_(host) {}
+Engine::~Engine() = default;
+
 DropTarget Engine::dropTarget(Card card, const Rect& rect) const {
     return kind().dropTarget(table(), card, rect);
 }
@@ -93,85 +97,99 @@ void Engine::drawDrag(Drag& drag) {
             {Sprite::Kind::Outline, {card.left + 1, card.top + 1, card.right, card.bottom}, kNoCard, 0});
     }
     const Rect area = pictureBounds(frame);
-    if (area.overlaps(drag.shown)) {
-        host_.drawFrame(unite(drag.shown, area), frame);
-    } else {
-        host_.showArea(drag.shown);
-        host_.drawFrame(area, frame);
-    }
+    std::vector<Step> steps;
+    if (!area.overlaps(drag.shown)) steps.push_back(Step::of(Step::Kind::ShowArea, drag.shown));
+    steps.push_back(
+        Step::of(Step::Kind::DrawSprites, area.overlaps(drag.shown) ? unite(drag.shown, area) : area));
+    steps.back().sprites = std::move(frame);
+    output(std::move(steps));
     drag.shown = area;
 }
 
-// Follows the pointer until the button is released or a drop or cancel key is pressed.
-void Engine::dragLoop(Drag& drag) {
-    const int origin = drag.origin;
-    paintWithout(origin, static_cast<int>(drag.cards.size()));
+void Engine::startDrag(std::unique_ptr<Drag> drag) {
+    drag_ = std::move(drag);
+    paintWithout(drag_->origin, static_cast<int>(drag_->cards.size()));
     host_.captureMouse();
-    drag.shown = drag.home;
-    drawDrag(drag);
-    for (;;) {
-        const InputEvent event = host_.waitInput(InputFilter::MouseAndKeys);
-        if (host_.stopRequested()) {
-            drag.cancelled = true;
-            break;
-        }
-        if (event.isLeftRelease()) {
-            const Point p = host_.pointer();
-            drag.offset = {p.x - drag.press.x, p.y - drag.press.y};
-            drag.clickOnly = isClick(drag.press, p);
-            break;
-        }
-        if (event.isMouse()) {
-            drawDrag(drag);
-            continue;
-        }
-        bool done = false;
-        switch (event.key) {
-            case Key::Escape:
-            case Key::End:
-                drag.cancelled = true;
-                [[fallthrough]];
-            case Key::Enter:
-            case Key::Space:
-            case Key::Num5:
-                host_.beep(2);
-                done = true;
-                break;
-            case Key::Left:
-            case Key::Num4:
-                NudgePointer(-30, 0);
-                break;
-            case Key::Up:
-            case Key::Num8:
-                NudgePointer(0, -30);
-                break;
-            case Key::Right:
-            case Key::Num6:
-                NudgePointer(30, 0);
-                break;
-            case Key::Down:
-            case Key::Num2:
-                NudgePointer(0, 30);
-                break;
-            case Key::Num1:
-                NudgePointer(-21, 21);
-                break;
-            case Key::Num3:
-                NudgePointer(21, 21);
-                break;
-            case Key::Num7:
-                NudgePointer(-21, -21);
-                break;
-            case Key::Num9:
-                NudgePointer(21, -21);
-                break;
-            default:
-                continue;
-        }
-        if (done) break;
-        drawDrag(drag);
+    drag_->shown = drag_->home;
+    drawDrag(*drag_);
+}
+
+void Engine::dragInput(const InputEvent& event) {
+    if (!drag_) return;
+    Drag& drag = *drag_;
+    if (event.isLeftRelease()) {
+        const Point p = host_.pointer();
+        drag.offset = {p.x - drag.press.x, p.y - drag.press.y};
+        drag.clickOnly = isClick(drag.press, p);
+        return finishDrag();
     }
+    if (event.isMouse()) return drawDrag(drag);
+    switch (event.key) {
+        case Key::Escape:
+        case Key::End:
+            drag.cancelled = true;
+            [[fallthrough]];
+        case Key::Enter:
+        case Key::Space:
+        case Key::Num5:
+            beep(2);
+            return finishDrag();
+        case Key::Left:
+        case Key::Num4:
+            NudgePointer(-30, 0);
+            break;
+        case Key::Up:
+        case Key::Num8:
+            NudgePointer(0, -30);
+            break;
+        case Key::Right:
+        case Key::Num6:
+            NudgePointer(30, 0);
+            break;
+        case Key::Down:
+        case Key::Num2:
+            NudgePointer(0, 30);
+            break;
+        case Key::Num1:
+            NudgePointer(-21, 21);
+            break;
+        case Key::Num3:
+            NudgePointer(21, 21);
+            break;
+        case Key::Num7:
+            NudgePointer(-21, -21);
+            break;
+        case Key::Num9:
+            NudgePointer(21, -21);
+            break;
+        default:
+            return;
+    }
+    drawDrag(drag);
+}
+
+// The drop (or the cancel) makes its move at once; the flights home and of pairs play after.
+void Engine::finishDrag() {
     host_.releaseMouse();
+    const std::unique_ptr<Drag> held = std::move(drag_);
+    const Drag& drag = *held;
+    const DropTarget target = dragTarget(drag);
+    if (drag.isRun()) {
+        const int origin = drag.origin;
+        const Move move = Move::run(origin, static_cast<int>(drag.cards.size()), target.pile);
+        if (!drag.cancelled && target && isLegal(board, settings, move)) {
+            commit(move);
+            sound(Sound::Place);
+        } else if (settings.bAnime) {
+            sound(Sound::Fly);
+            fly(drag.picture, drag.place(), drag.home, 1, 29, 30, false);
+        }
+        repaint();
+    } else if (kind().removesPairs()) {
+        applyPairDrop(drag, target);
+    } else {
+        applyBuildDrop(drag, target);
+    }
 }
 
 void Engine::dragSingle(int origin, int x, int y) {
@@ -181,13 +199,7 @@ void Engine::dragSingle(int origin, int x, int y) {
     drag.picture = cardPicture(drag.card());
     drag.home = CardRect(origin);
     drag.press = {x, y};
-    dragLoop(drag);
-    const DropTarget target = dragTarget(drag);
-    if (kind().removesPairs()) {
-        applyPairDrop(drag, target);
-    } else {
-        applyBuildDrop(drag, target);
-    }
+    startDrag(std::make_unique<Drag>(std::move(drag)));
 }
 
 void Engine::dragRun(int origin, int x, int y) {
@@ -209,17 +221,7 @@ void Engine::dragRun(int origin, int x, int y) {
     drag.picture = runPicture(drag.cards, CardRect(origin, base + 1).top - bottom.top);
     drag.home = {bottom.left, bottom.top, top.right, top.bottom};
     drag.press = {x, y};
-    dragLoop(drag);
-    const DropTarget target = dragTarget(drag);
-    const Move move = Move::run(origin, static_cast<int>(drag.cards.size()), target.pile);
-    if (!drag.cancelled && target && isLegal(board, settings, move)) {
-        commit(move);
-        sound(Sound::Place);
-    } else if (settings.bAnime) {
-        sound(Sound::Fly);
-        fly(drag.picture, drag.place(), drag.home, 1, 29, 30, false);
-    }
-    repaint();
+    startDrag(std::make_unique<Drag>(std::move(drag)));
 }
 
 void Engine::applyBuildDrop(const Drag& drag, DropTarget target) {

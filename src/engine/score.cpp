@@ -72,9 +72,6 @@ void Engine::endClearedGame(int finale) {
     } else {
         board.startTime = 0;  // the clock shows the time of day until the next deal
     }
-    // A closing window asks nothing more.
-    if (!host_.stopRequested() && host_.askPlayAgain()) newGame();
-    repaint();
 }
 
 void Engine::abandonGame() {
@@ -87,7 +84,10 @@ void Engine::recordGame(bool cleared, double endTime) {
 
 bool Engine::checkCleared() {
     if (!kind().isCleared(board)) return false;
-    host_.playClearSequence(random.next() % 6);
+    // Told once the animations before it have played.
+    Step cleared = Step::of(Step::Kind::Cleared);
+    cleared.value = static_cast<int>(random.next() % 6);
+    output({cleared});
     return true;
 }
 

@@ -27,6 +27,8 @@ struct Step {
         FlightTo,
         ShowFlight,  // copies the off-screen table where the moving picture last was
         PlaySound,
+        Beep,     // the warning sound of type `value`
+        Cleared,  // the table is cleared: finale `value` is to play once this is shown
     };
     Kind kind = Kind::ShowArea;
     Rect rect{};
@@ -34,7 +36,15 @@ struct Step {
     int scene = -1;
     bool stockOnly = false;
     Sound sound = Sound::Fly;
+    int value = 0;
     Picture sprites;
+
+    static Step of(Kind kind, const Rect& rect = {}) {
+        Step s;
+        s.kind = kind;
+        s.rect = rect;
+        return s;
+    }
 };
 
 struct Frame {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace mukur3 {
 
@@ -38,6 +39,51 @@ std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
         default:
             return std::nullopt;
     }
+}
+
+InputEvent tableEvent(const TableView& view, const QMouseEvent& event) {
+    InputEvent e;
+    e.kind = event.type() == QEvent::MouseMove            ? InputEvent::Kind::MouseMove
+             : event.type() == QEvent::MouseButtonRelease ? InputEvent::Kind::MouseUp
+                                                          : InputEvent::Kind::MouseDown;
+    e.button = event.button() == Qt::RightButton    ? MouseButton::Right
+               : event.button() == Qt::MiddleButton ? MouseButton::Middle
+                                                    : MouseButton::Left;
+    e.pos = view.toTable(view.mapFromGlobal(event.globalPosition()));
+    e.doubleClick = event.type() == QEvent::MouseButtonDblClick;
+    return e;
+}
+
+void WindowInput::push(const InputEvent& event) {
+    queue_.push_back({event, {}});
+}
+
+void WindowInput::pushKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const mukur3::Key code = keyCode(qtKey, modifiers).value_or(mukur3::Key::Other);
+    queue_.push_back({{InputEvent::Kind::KeyDown, MouseButton::Left, {}, code}, {qtKey, modifiers}});
+}
+
+void WindowInput::pushDoubleClick(const InputEvent& event) {
+    if (!queue_.empty() && queue_.back().event.isLeftPress()) queue_.back().event.doubleClick = true;
+    queue_.push_back({event, {}});
+}
+
+std::optional<InputEvent> WindowInput::take(InputFilter filter) {
+    const auto it = std::ranges::find_if(
+        queue_, [&](const Queued& q) { return filter == InputFilter::MouseAndKeys || q.event.isMouse(); });
+    if (it == queue_.end()) return std::nullopt;
+    const InputEvent event = it->event;
+    queue_.erase(it);
+    return event;
+}
+
+std::vector<WindowInput::Key> WindowInput::takeKeys() {
+    std::vector<Key> keys;
+    for (const Queued& q : queue_) {
+        if (!q.event.isMouse()) keys.push_back(q.key);
+    }
+    queue_.clear();
+    return keys;
 }
 
 InputPump::InputPump(TableView* view, QWidget* window, Host& host)
@@ -106,21 +152,11 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (onMouse) onMouse(*mouse);
-            InputEvent e;
-            e.kind = event->type() == QEvent::MouseMove            ? InputEvent::Kind::MouseMove
-                     : event->type() == QEvent::MouseButtonRelease ? InputEvent::Kind::MouseUp
-                                                                   : InputEvent::Kind::MouseDown;
-            e.button = mouse->button() == Qt::RightButton    ? MouseButton::Right
-                       : mouse->button() == Qt::MiddleButton ? MouseButton::Middle
-                                                             : MouseButton::Left;
-            e.pos = view_->toTable(view_->mapFromGlobal(mouse->globalPosition()));
+            InputEvent e = tableEvent(*view_, *mouse);
             // A double click's second press comes as a press and then a double click: both are
             // marked, so that neither counts as a click of its own where that matters.
-            if (event->type() == QEvent::MouseButtonDblClick) {
-                e.doubleClick = true;
-                if (!queue_.empty() && queue_.back().event.isLeftPress())
-                    queue_.back().event.doubleClick = true;
-            }
+            if (e.doubleClick && !queue_.empty() && queue_.back().event.isLeftPress())
+                queue_.back().event.doubleClick = true;
             queue_.push_back({e, 0, {}});
             return true;
         }
@@ -145,11 +181,7 @@ bool InputPump::eventFilter(QObject*, QEvent* event) {
     }
 }
 
-void InputPump::queueMove(Point at) {
-    if (active()) queue_.push_back({{InputEvent::Kind::MouseMove, MouseButton::Left, at}, 0, {}});
-}
-
-std::optional<InputEvent> InputPump::take(InputFilter filter) {
+std::optional<InputEvent> InputPump::takeQueued(InputFilter filter) {
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
         if (filter == InputFilter::MouseAndKeys || it->event.isMouse()) {
             const InputEvent e = it->event;
@@ -160,23 +192,10 @@ std::optional<InputEvent> InputPump::take(InputFilter filter) {
     return std::nullopt;
 }
 
-std::optional<InputEvent> InputPump::pollInput(InputFilter filter) {
+std::optional<InputEvent> InputPump::take(InputFilter filter) {
     const Scope scope(*this);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return take(filter);
-}
-
-InputEvent InputPump::waitInput(InputFilter filter) {
-    const Scope scope(*this);
-    for (;;) {
-        // A stopped loop looks no further than the stop: a move to where the pointer is wakes it.
-        if (host_.stopRequested()) {
-            return {InputEvent::Kind::MouseMove, MouseButton::Left, host_.pointer()};
-        }
-        if (auto e = take(filter)) return *e;
-        // Sleeps until something arrives: with a time limit processEvents would not wait at all.
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    return takeQueued(filter);
 }
 
 }  // namespace mukur3

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/host.h"
 #include "view/table_view.h"
@@ -18,8 +19,37 @@ namespace mukur3 {
 
 // A key as the key tables name it (Windows virtual-key codes), or nullopt for keys they ignore.
 std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+// A mouse event of the view in table coordinates.
+InputEvent tableEvent(const TableView& view, const QMouseEvent& event);
 
-class InputPump : public QObject {
+// What the table's events leave for the drag or the animation running, in the order they came:
+// the keys with their toolkit codes, so that they act once the table is idle again.
+class WindowInput : public InputSource {
+  public:
+    struct Key {
+        int qtKey = 0;
+        Qt::KeyboardModifiers modifiers;
+    };
+    void push(const InputEvent& event);
+    void pushKey(int qtKey, Qt::KeyboardModifiers modifiers);
+    // A double click's second press comes as a press and then a double click: both are marked, so
+    // that neither counts as a click of its own where that matters.
+    void pushDoubleClick(const InputEvent& event);
+    std::optional<InputEvent> take(InputFilter filter) override;
+    // The keys left once the table is idle; the mouse input left is spent.
+    std::vector<Key> takeKeys();
+
+  private:
+    struct Queued {
+        InputEvent event;
+        Key key;
+    };
+    std::deque<Queued> queue_;
+};
+
+// Until the end of a cleared game is played on the window's clock too: its drawing runs inside one
+// call, and takes its input here.
+class InputPump : public QObject, public InputSource {
   public:
     // `view` gives the table coordinates; keys left over when a loop ends go to `window`. Once
     // `host` asks the loops to stop, waitInput returns at once and left-over keys are dropped.
@@ -53,13 +83,10 @@ class InputPump : public QObject {
         InputPump& pump_;
     };
 
-    // The game moved its pointer while a loop runs: the loop sees a move of the mouse there.
-    void queueMove(Point at);
     // Each real mouse event the loop takes, before it is queued.
     std::function<void(const QMouseEvent&)> onMouse;
 
-    std::optional<InputEvent> pollInput(InputFilter filter);
-    InputEvent waitInput(InputFilter filter);
+    std::optional<InputEvent> take(InputFilter filter) override;
     bool active() const { return depth_ > 0 && !suspended_; }
     // An engine operation runs, maybe with a modal dialog of its own.
     bool running() const { return depth_ > 0; }
@@ -86,7 +113,7 @@ class InputPump : public QObject {
     void leave();
     void suspend();
     void resume();
-    std::optional<InputEvent> take(InputFilter filter);
+    std::optional<InputEvent> takeQueued(InputFilter filter);
     bool asksToExit(const QEvent& event) const;
 };
 

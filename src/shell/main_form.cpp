@@ -43,12 +43,6 @@ namespace {
 
 // A save that failed; the store hands the notice once a run for each reason. It may come while a
 // loop of the engine runs (a new high score): the box takes the input meanwhile.
-void tellSaveFailure(QWidget* window, InputPump& pump, const std::optional<QString>& notice) {
-    if (!notice) return;
-    const InputPump::Suspension suspension(pump);
-    QMessageBox::warning(window, windowTitleText(), *notice);
-}
-
 Extent extent(QSize size) {
     return {size.width(), size.height()};
 }
@@ -73,6 +67,9 @@ TMainForm::TMainForm() {
     layout->addWidget(View, 1);
     setCentralWidget(central);
     pump_ = new InputPump(View, this, *this);
+    animator_.setSingleShot(true);
+    animator_.setTimerType(Qt::PreciseTimer);
+    connect(&animator_, &QTimer::timeout, this, [this] { pace(); });
     pump_->onMouse = [this](const QMouseEvent& e) { takePointerBack(e); };
     View->focusAt = [this](Point p) { return keyFocus(p); };
     buildMenu();
@@ -122,6 +119,8 @@ TMainForm::~TMainForm() {
     View->onPress = nullptr;
     View->onDoubleClick = nullptr;
     View->onMove = nullptr;
+    View->onRelease = nullptr;
+    animator_.stop();
     View->onResize = nullptr;
     View->focusAt = nullptr;
     Timer1.stop();
@@ -149,21 +148,38 @@ void TMainForm::FormCreate() {
     SoundBtn->setChecked(settings_.bWave);
     ToolBar->setVisible(settings_.bToolPanel);
     statusBar()->setVisible(settings_.bStatusBar);
+    // While the table is busy its mouse input waits for the drag or the animation.
     View->onPress = [this](QMouseEvent* e) {
-        const MouseButton button = e->button() == Qt::LeftButton    ? MouseButton::Left
-                                   : e->button() == Qt::RightButton ? MouseButton::Right
-                                                                    : MouseButton::Middle;
         takePointerBack(*e);
-        const Point p = View->toTable(e->position());
-        run([&] { engine_.ViewMouseDown(button, p.x, p.y); });
+        const InputEvent event = tableEvent(*View, *e);
+        if (busy()) {
+            input_.push(event);
+            return pace();
+        }
+        run([&] { engine_.ViewMouseDown(event.button, event.pos.x, event.pos.y); });
     };
-    View->onDoubleClick = [this](QMouseEvent*) { run([&] { engine_.ViewDblClick(); }); };
-    View->onMove = [this](QMouseEvent* e) {
-        if (pump_->active()) return;
+    View->onDoubleClick = [this](QMouseEvent* e) {
         takePointerBack(*e);
+        if (busy()) {
+            input_.pushDoubleClick(tableEvent(*View, *e));
+            return pace();
+        }
+        run([&] { engine_.ViewDblClick(); });
+    };
+    View->onMove = [this](QMouseEvent* e) {
+        takePointerBack(*e);
+        if (busy()) {
+            input_.push(tableEvent(*View, *e));
+            return pace();
+        }
         if (keyPointer_) return;  // no move of the mouse: the hover stays where the keys put it
         const Point p = View->toTable(e->position());
         engine_.ViewMouseMove(p.x, p.y);
+    };
+    View->onRelease = [this](QMouseEvent* e) {
+        if (!busy()) return;
+        input_.push(tableEvent(*View, *e));
+        pace();
     };
     View->onResize = [this] { FormResize(); };
     View->setFocusPolicy(Qt::StrongFocus);
@@ -233,13 +249,13 @@ void TMainForm::buildMenu() {
         settings_.bToolPanel = !settings_.bToolPanel;
         ToolBar->setVisible(settings_.bToolPanel);
         FormResize();
-        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+        tellSaveFailure(store_.saveOptions(settings_));
     });
     QAction* MenuSBar = item(MenuView, QT_TR_NOOP("ｽﾃｰﾀｽﾊﾞｰ(&S)"), QKeySequence("Ctrl+S"), [this] {
         settings_.bStatusBar = !settings_.bStatusBar;
         statusBar()->setVisible(settings_.bStatusBar);
         FormResize();
-        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+        tellSaveFailure(store_.saveOptions(settings_));
     });
     MenuTBar->setCheckable(true);
     MenuSBar->setCheckable(true);
@@ -284,7 +300,7 @@ void TMainForm::buildMenu() {
     for (int speed = 0; speed < 3; ++speed) {
         QAction* a = item(MenuSpeed, speedCaptions[speed], {}, [this, speed] {
             settings_.AnimeSpeed = static_cast<std::uint8_t>(speed);
-            tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+            tellSaveFailure(store_.saveOptions(settings_));
         });
         a->setCheckable(true);
         a->setData(speed);
@@ -327,19 +343,19 @@ void TMainForm::buildToolBar() {
     connect(AnimBtn, &QToolButton::clicked, this, [this] {
         settings_.bAnime = !settings_.bAnime;
         AnimBtn->setChecked(settings_.bAnime);
-        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+        tellSaveFailure(store_.saveOptions(settings_));
     });
     Deal3Btn = button("Deal3", 258, QT_TR_NOOP("三枚ずつめくる"), true);
     connect(Deal3Btn, &QToolButton::clicked, this, [this] {
         run([&] { engine_.toggleDrawThree(); });
         Deal3Btn->setChecked(settings_.drawsThree());
-        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+        tellSaveFailure(store_.saveOptions(settings_));
     });
     SoundBtn = button("Sound", 322, nullptr, true);
     connect(SoundBtn, &QToolButton::clicked, this, [this] {
         settings_.bWave = !settings_.bWave;
         SoundBtn->setChecked(settings_.bWave);
-        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+        tellSaveFailure(store_.saveOptions(settings_));
     });
     ClearBtn = button("Clear", 398, QT_TR_NOOP("<<< クリア  >>>"), false);
     ClearBtn->hide();  // developer mode only
@@ -368,7 +384,7 @@ void TMainForm::buildStatusBar() {
     // Hints of the toolbar and the menus go to the first panel, and leave it empty again.
     // While a loop of the engine runs, hints stand still: the panel may carry its message.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
-        if (!pump_->active()) statusPanels_[0]->setText(message);
+        if (!busy()) statusPanels_[0]->setText(message);
     });
     statusPanels_[1]->setMinimumWidth(120);  // wider for a long practice score in English
     statusPanels_[2]->setFixedWidth(80);
@@ -425,7 +441,7 @@ void TMainForm::setTableScale(int percent) {
     settings_.TableScale = percent;
     applySizeLimits();
     FormResize();
-    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+    tellSaveFailure(store_.saveOptions(settings_));
 }
 
 void TMainForm::toggleFullScreen() {
@@ -454,8 +470,9 @@ void TMainForm::FormResize() {
     const int h = table.height();
     engine_.resizeView(w, h);
     BtnClose->move(ToolBar->width() - BtnClose->width() - 2, 2);
-    resizedInLoop_ = pump_->active();
-    if (w > 400 && h > 200 && !resizedInLoop_) {
+    // Frames still to show were composed for the old size: the table is drawn anew once they are.
+    resizedWhileBusy_ = busy();
+    if (w > 400 && h > 200 && !resizedWhileBusy_) {
         engine_.repaint();
     }
 }
@@ -465,16 +482,15 @@ void TMainForm::Timer1Timer() {
         delete splashForm;
         Timer1.setInterval(500);
     }
-    if (pump_->active()) return;  // a loop of the engine runs
+    if (busy()) return;
     // A save that failed is tried again now and then: it lands once the disk takes it, without
     // waiting for the next move or the exit.
-    if (++ticks_ % kRetryTicks == 0 && store_.hasUnsaved())
-        tellSaveFailure(this, *pump_, store_.retryUnsaved());
+    if (++ticks_ % kRetryTicks == 0 && store_.hasUnsaved()) tellSaveFailure(store_.retryUnsaved());
     if (!savedGameOffered_) {
         // After the splash, so that the question is seen.
         savedGameOffered_ = true;
         offerSavedGame();
-        if (pump_->active()) return;
+        if (busy()) return;
     }
     engine_.timerTick();
 }
@@ -490,31 +506,81 @@ void TMainForm::UpdateCaption() {
 void TMainForm::keepGameInProgress() {
     if (!savedGameOffered_) return;
     if (engine_.inProgress()) {
-        tellSaveFailure(this, *pump_, store_.saveGame(encodeSavedGame(engine_.savedGame())));
+        tellSaveFailure(store_.saveGame(encodeSavedGame(engine_.savedGame())));
     } else {
-        tellSaveFailure(this, *pump_, store_.removeSavedGame());
+        tellSaveFailure(store_.removeSavedGame());
     }
+}
+
+// A save that failed is told of from the event loop: the failure may come in the middle of a deal.
+void TMainForm::tellSaveFailure(const std::optional<QString>& notice) {
+    if (!notice || stopping_) return;
+    QTimer::singleShot(0, this, [this, text = *notice] {
+        if (!stopping_) QMessageBox::warning(this, windowTitleText(), text);
+    });
+}
+
+bool TMainForm::busy() const {
+    return !controller_.idle() || clearPending_ || pump_->running() || dealSearch_.pending();
 }
 
 template <typename Operation>
 void TMainForm::run(Operation&& operation) {
-    if (pump_->active()) return;
-    const Board before = engine_.board;
-    {
-        const InputPump::Scope scope(*pump_);
-        operation();
-    }
-    if (stopping_) {
-        close();
+    if (busy()) return;
+    before_ = engine_.board;
+    operation();
+    pace();
+}
+
+void TMainForm::pace() {
+    controller_.advance(tickCount());
+    if (const auto due = controller_.due()) {
+        const std::uint32_t now = tickCount();
+        animator_.start(static_cast<int>(*due > now ? *due - now : 0));
         return;
     }
-    if (!samePiles(before, engine_.board)) {
+    animator_.stop();
+    if (!busy()) settled();
+}
+
+void TMainForm::settled() {
+    if (!samePiles(before_, engine_.board)) {
+        before_ = engine_.board;
         clearHint();  // a hint belongs to the position it was asked in
         keepGameInProgress();
     }
-    // A resize while the loop ran could not repaint: the table's new parts would stay blank.
-    if (resizedInLoop_) FormResize();
-    noticeNoMovesLeft();
+    if (resizedWhileBusy_) FormResize();
+    // The keys typed meanwhile act now, in order; the mouse input left was spent.
+    for (const WindowInput::Key& key : input_.takeKeys()) {
+        if (busy()) {
+            input_.pushKey(key.qtKey, key.modifiers);
+        } else {
+            replayKey(key);
+        }
+    }
+    if (!busy()) noticeNoMovesLeft();
+}
+
+void TMainForm::replayKey(const WindowInput::Key& key) {
+    const QKeySequence pressed(QKeyCombination(key.modifiers & ~Qt::KeypadModifier, Qt::Key(key.qtKey)));
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) return action->trigger();
+    }
+    QKeyEvent event(QEvent::KeyPress, key.qtKey, key.modifiers);
+    keyPressEvent(&event);
+}
+
+bool TMainForm::event(QEvent* event) {
+    // While the table is busy the menus' keys wait for it as every other key does; only the exit
+    // acts at once.
+    if (event->type() == QEvent::ShortcutOverride && busy()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) != MenuExit->shortcut()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 void TMainForm::noticeNoMovesLeft() {
@@ -539,30 +605,35 @@ void TMainForm::noticeNoMovesLeft() {
     if (box.clickedButton() == undo) {
         MenuUndoClick();
     } else if (box.clickedButton() == deal) {
-        run([&] { engine_.newGame(); });  // asked for in so many words: no second question
+        dealNew();  // asked for in so many words: no second question
     }
 }
 
 void TMainForm::MenuHintClick() {
-    if (pump_->active() || engine_.board.totalCards() != kDeckSize || engine_.kind().isCleared(engine_.board))
-        return;
+    if (busy() || engine_.board.totalCards() != kDeckSize || engine_.kind().isCleared(engine_.board)) return;
     const QString proven = tr("ヒント: ここからクリアできます（伏せ札を知った上で）");
     if (const auto next = knownLine_.nextFrom(engine_.board, settings_)) return showHint(*next, proven);
     clearHint();
     statusPanels_[0]->setText(tr("ヒントを探しています…"));
-    SolveLimits limits;
-    limits.maxTime = std::chrono::seconds(2);
     const Board position = engine_.board;
-    hints_.request(position, settings_, limits, [this, position, proven](const Hint& hint) {
-        if (hint.verdict == Verdict::Winnable) knownLine_ = KnownLine(position, settings_, hint.line);
-        if (hint.verdict == Verdict::Unwinnable) {
-            statusPanels_[0]->setText(tr("ここからはもうクリアできません（伏せ札を知った上で）"));
-        } else if (!hint.move) {
-            statusPanels_[0]->setText(tr("これ以上進める手がありません"));
-        } else {
-            showHint(*hint.move, hint.guessed ? tr("ヒント（推測）: クリアできるかは分かりません") : proven);
-        }
-    });
+    const Settings rules = settings_;
+    hints_.request<Hint>(
+        [position, rules](const std::atomic<bool>& stop) {
+            SolveLimits limits;
+            limits.maxTime = std::chrono::seconds(2);
+            return hintSearch(position, rules, limits, stop);
+        },
+        [this, position, proven](const Hint& hint) {
+            if (hint.verdict == Verdict::Winnable) knownLine_ = KnownLine(position, settings_, hint.line);
+            if (hint.verdict == Verdict::Unwinnable) {
+                statusPanels_[0]->setText(tr("ここからはもうクリアできません（伏せ札を知った上で）"));
+            } else if (!hint.move) {
+                statusPanels_[0]->setText(tr("これ以上進める手がありません"));
+            } else {
+                showHint(*hint.move,
+                         hint.guessed ? tr("ヒント（推測）: クリアできるかは分かりません") : proven);
+            }
+        });
 }
 
 // Frames the cards the move takes and where they go, and puts the pointer on the cards to take,
@@ -600,37 +671,31 @@ void TMainForm::clearHint() {
     View->setMarks({});
 }
 
+// The window asks for winnable deals before it deals: a deal no one gave a number is the clock's.
 std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
-    if (!settings_.bWinnable) return fromClock;
-    // The search runs beside the window, which goes on painting; the deal starts once it is chosen.
+    return fromClock;
+}
+
+void TMainForm::dealNew() {
+    if (busy()) return;
+    if (!settings_.bWinnable) return run([&] { engine_.newGame(); });
     statusPanels_[0]->setText(tr("クリアできる配りを探しています…"));
-    std::atomic<bool> stop = false;
-    std::atomic<bool> done = false;
-    DealChoice choice;
-    std::thread search([&] {
-        SolveLimits limits;
-        limits.maxPositions = kWinnableDealPositions;
-        limits.maxTime = std::chrono::seconds(1);
-        limits.cancel = &stop;
-        // Nothing may leave the thread: a search that fails finds no deal, and the clock's is dealt.
-        try {
-            choice = findWinnableDeal(settings_, fromClock, kWinnableDealTries, limits);
-        } catch (const std::exception& error) {
-            qWarning("winnable deal search failed: %s", error.what());
-            choice = {fromClock, false, 0};
-        }
-        done = true;
-        QAbstractEventDispatcher::instance(thread())->wakeUp();
-    });
-    while (!done) {
-        if (stopping_) stop = true;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    search.join();
-    statusPanels_[0]->setText(
-        choice.proven ? tr("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
-                      : tr("クリアできると確かめられた配りが見つかりませんでした (No.%1)").arg(choice.deal));
-    return choice.deal;
+    const Settings rules = settings_;
+    const auto fromClock = static_cast<std::uint32_t>(calendarSeconds());
+    dealSearch_.request<DealChoice>(
+        [rules, fromClock](const std::atomic<bool>& stop) {
+            SolveLimits limits;
+            limits.maxPositions = kWinnableDealPositions;
+            limits.maxTime = std::chrono::seconds(1);
+            return winnableDealSearch(rules, fromClock, limits, stop);
+        },
+        [this](const DealChoice& choice) {
+            statusPanels_[0]->setText(
+                choice.proven
+                    ? tr("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
+                    : tr("クリアできると確かめられた配りが見つかりませんでした (No.%1)").arg(choice.deal));
+            run([&] { engine_.newGame(choice.deal); });
+        });
 }
 
 void TMainForm::MenuRestartClick() {
@@ -639,7 +704,7 @@ void TMainForm::MenuRestartClick() {
 }
 
 void TMainForm::MenuDealNumberClick() {
-    if (pump_->active()) return;
+    if (busy()) return;
     bool ok = false;
     const QString text = QInputDialog::getText(this, windowTitle(), tr("ゲーム番号:"), QLineEdit::Normal,
                                                QString::number(engine_.dealNumber), &ok);
@@ -655,7 +720,7 @@ void TMainForm::MenuDealNumberClick() {
 
 void TMainForm::MenuDealClick() {
     if (!confirmDiscard()) return;
-    run([&] { engine_.newGame(); });
+    dealNew();
 }
 
 void TMainForm::MenuUndoClick() {
@@ -667,12 +732,12 @@ void TMainForm::MenuRedoClick() {
 }
 
 bool TMainForm::confirmDiscard() {
-    if (pump_->active()) return false;  // the deal would not be made now anyway
+    if (busy()) return false;  // the deal would not be made now anyway
     if (!engine_.inProgress()) return true;
     if (!settings_.bNoDiscardAsk && !askDiscard()) return false;
     // Gone from the store the moment it is thrown away: a kill during the next deal must not bring
     // it back, least of all once it is counted as lost.
-    if (savedGameOffered_) tellSaveFailure(this, *pump_, store_.removeSavedGame());
+    if (savedGameOffered_) tellSaveFailure(store_.removeSavedGame());
     engine_.abandonGame();
     return true;
 }
@@ -688,7 +753,7 @@ bool TMainForm::askDiscard() {
     box.exec();
     if (dontAsk->isChecked()) {
         settings_.bNoDiscardAsk = true;
-        tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+        tellSaveFailure(store_.saveOptions(settings_));
     }
     return box.clickedButton() == yes;
 }
@@ -716,45 +781,41 @@ void TMainForm::offerSavedGame() {
         if (!isVisible()) return;
         resume = box.clickedButton() == yes;
     }
-    tellSaveFailure(this, *pump_, store_.removeSavedGame());
+    tellSaveFailure(store_.removeSavedGame());
     if (!resume) return;
     run([&] { engine_.resumeGame(*read.game); });
     dealt_ = true;
     UpdateCaption();
     Deal3Btn->setChecked(settings_.drawsThree());
-    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));  // the game's rules are the settings now
+    tellSaveFailure(store_.saveOptions(settings_));  // the game's rules are the settings now
 }
 
 void TMainForm::selectGame(int kind) {
     if (!confirmDiscard()) return;
-    run([&] {
-        engine_.SelectGameKind(kind);
-        UpdateCaption();
-        engine_.newGame();
-    });
-    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+    engine_.SelectGameKind(kind);
+    UpdateCaption();
+    dealNew();
+    tellSaveFailure(store_.saveOptions(settings_));
 }
 
 void TMainForm::MenuScoreClick() {
-    if (pump_->active()) return;
+    if (busy()) return;
     THiScore dialog(
-        engine_.highScores,
-        [this] { tellSaveFailure(this, *pump_, store_.replaceHighScores(engine_.highScores)); }, this);
+        engine_.highScores, [this] { tellSaveFailure(store_.replaceHighScores(engine_.highScores)); }, this);
     dialog.exec();
 }
 
 void TMainForm::MenuStatisticsClick() {
-    if (pump_->active()) return;
+    if (busy()) return;
     Statistics statistics = store_.loadStatistics();  // with what other running games stored
     TStatisticsDlg dialog(
-        statistics,
-        [this](std::optional<GameKind> kind) { tellSaveFailure(this, *pump_, store_.resetStatistics(kind)); },
+        statistics, [this](std::optional<GameKind> kind) { tellSaveFailure(store_.resetStatistics(kind)); },
         this);
     dialog.exec();
 }
 
 void TMainForm::MenuOptionClick() {
-    if (pump_->active()) return;
+    if (busy()) return;
     const Settings before = settings_;
     TOptionDlg dialog(settings_, session_, store_.developerCode(), this);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -770,7 +831,7 @@ void TMainForm::MenuOptionClick() {
         settings_.SETCARD = before.SETCARD;
         dealAgain = false;
     }
-    tellSaveFailure(this, *pump_, store_.saveOptions(settings_));
+    tellSaveFailure(store_.saveOptions(settings_));
     applyLanguage(settings_.Language);
     // The toggles show what the dialog chose.
     AnimBtn->setChecked(settings_.bAnime);
@@ -786,10 +847,8 @@ void TMainForm::MenuOptionClick() {
         engine_.repaint();
         return;
     }
-    run([&] {
-        engine_.SelectGameKind(settings_.GAME);
-        engine_.newGame();
-    });
+    engine_.SelectGameKind(settings_.GAME);
+    dealNew();
 }
 
 void TMainForm::MenuAboutClick() {
@@ -819,6 +878,10 @@ void TMainForm::MenuIndexClick() {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (busy()) {
+        input_.pushKey(event->key(), event->modifiers());
+        return pace();
+    }
     const auto key = keyCode(event->key(), event->modifiers());
     if (!key) return QMainWindow::keyPressEvent(event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -857,8 +920,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
             box->close();
         }
     }
-    // An engine loop cannot be left from here: it is told to stop, and run() closes the window
-    // once it has returned.
+    // The end of a cleared game cannot be left from here: it is told to stop, and the window
+    // closes once it has returned.
     if (pump_->running()) {
         stopping_ = true;
         event->ignore();
@@ -898,7 +961,7 @@ void TMainForm::drawCardOnView(const Rect& rect, Card card) {
     QPainter p(&View->pixels());
     painter_->drawCard(p, toQRect(rect), card);
     p.end();
-    View->showNow(toQRect(rect));
+    View->changed(toQRect(rect));
 }
 
 void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
@@ -906,7 +969,7 @@ void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
     if (r.isEmpty()) return;
     // The view's picture is off screen: the frame is composed there, then shown.
     painter_->paintFrame(View->pixels(), tableBuffer_, r, sprites);
-    View->showNow(r);
+    View->changed(r);
 }
 
 void TMainForm::reframeCards(GameKind kind) {
@@ -925,16 +988,14 @@ void TMainForm::setPointer(Point p) {
     keyPointer_ = p;
     View->setKeyPointer(p, handCursor_);
     if (!moved) return;
-    // As a mouse moved there: a loop waiting for input sees the move, and once none runs the table
-    // answers the hover (popup, cursor shape).
-    pump_->queueMove(p);
+    // As a mouse moved there: once the table is idle it answers the hover (popup, cursor shape).
     if (hoverPending_) return;
     hoverPending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             hoverPending_ = false;
-            if (keyPointer_ && !pump_->active()) engine_.ViewMouseMove(keyPointer_->x, keyPointer_->y);
+            if (keyPointer_ && !busy()) engine_.ViewMouseMove(keyPointer_->x, keyPointer_->y);
         },
         Qt::QueuedConnection);
 }
@@ -1034,14 +1095,37 @@ void TMainForm::hidePopup() {
 FinaleStage TMainForm::finaleStage() {
     return {engine_,
             *this,
+            *pump_,
             View->pixels(),
             tableBuffer_,
             [this](const QRect& area) { View->showNow(area); },
             [this](QPainter& p, const QRect& r, int k, int m) { painter_->DrawCard(p, r, k, m); }};
 }
 
+// Played from the event loop, once the frames before it have been shown.
 void TMainForm::playClearSequence(int finale) {
-    engine_.endClearedGame(finale);
+    clearPending_ = finale;
+    QTimer::singleShot(0, this, [this] { playPendingClear(); });
+}
+
+void TMainForm::playPendingClear() {
+    if (!clearPending_) return;
+    {
+        const InputPump::Scope scope(*pump_);
+        engine_.endClearedGame(*clearPending_);
+    }
+    clearPending_.reset();
+    if (stopping_) {
+        close();
+        return;
+    }
+    // Asked over the finale's last picture.
+    if (askPlayAgain()) {
+        dealNew();
+    } else {
+        engine_.repaint();
+        pace();
+    }
 }
 
 void TMainForm::flashTable() {
@@ -1067,16 +1151,13 @@ void TMainForm::playFinale(int finale) {
 }
 
 void TMainForm::highScoresChanged() {
-    tellSaveFailure(this, *pump_, store_.saveHighScores(engine_.highScores));
+    tellSaveFailure(store_.saveHighScores(engine_.highScores));
 }
 
 void TMainForm::gameFinished(const GameResult& result) {
     const auto notice = store_.saveGameResult(result);
-    if (!stopping_) {
-        tellSaveFailure(this, *pump_, notice);
-    } else if (notice) {
-        qWarning("%s", qUtf8Printable(*notice));
-    }
+    if (stopping_ && notice) qWarning("%s", qUtf8Printable(*notice));
+    tellSaveFailure(notice);
 }
 
 double TMainForm::localDateTime() {
@@ -1084,7 +1165,6 @@ double TMainForm::localDateTime() {
 }
 
 bool TMainForm::askPlayAgain() {
-    const InputPump::Suspension suspension(*pump_);
     TRetryDlg dialog(this);
     return dialog.exec() == TRetryDlg::kYes;
 }

@@ -16,12 +16,13 @@
 #include "dialogs/finales.h"
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
+#include "engine/input_controller.h"
 #include "qtsupport/resources.h"
 #include "qtsupport/settings_store.h"
 #include "qtsupport/sound_effects.h"
 #include "qtsupport/table_painter.h"
-#include "shell/hint_service.h"
 #include "shell/input_pump.h"
+#include "shell/solver_worker.h"
 #include "shell/window_sizing.h"
 #include "view/card_popups.h"
 #include "view/table_view.h"
@@ -50,8 +51,6 @@ class TMainForm : public QMainWindow, public Host {
     void setPointer(Point p) override;
     void captureMouse() override;
     void releaseMouse() override;
-    std::optional<InputEvent> pollInput(InputFilter filter) override { return pump_->pollInput(filter); }
-    InputEvent waitInput(InputFilter filter) override { return pump_->waitInput(filter); }
     int startDragDistance() override;
     std::uint32_t tickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
     void sleep(std::uint32_t ms) override;
@@ -75,10 +74,10 @@ class TMainForm : public QMainWindow, public Host {
     void highScoresChanged() override;
     void gameFinished(const GameResult& result) override;
     double localDateTime() override;
-    bool askPlayAgain() override;
     bool stopRequested() override { return stopping_; }
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -94,7 +93,14 @@ class TMainForm : public QMainWindow, public Host {
     QImage tableBuffer_;
     std::unique_ptr<TablePainter> painter_;
     std::unique_ptr<SoundEffects> sounds_;
-    InputPump* pump_ = nullptr;
+    // While the table is busy (a drag, an animation, the end of a game, a deal being searched for)
+    // its input waits here; the animator shows each frame when it is due.
+    WindowInput input_;
+    InputController controller_{engine_, input_};
+    QTimer animator_;
+    InputPump* pump_ = nullptr;        // the end of a cleared game's input
+    std::optional<int> clearPending_;  // a cleared table's finale, to play from the event loop
+    Board before_;                     // the table when the input now at work began
     QElapsedTimer clock_;
     QTimer Timer1;
     int ticks_ = 0;
@@ -106,7 +112,7 @@ class TMainForm : public QMainWindow, public Host {
     void translated(std::function<void()> setText);
     std::vector<std::function<void()>> retranslations_;
     bool formReady_ = false;
-    bool resizedInLoop_ = false;
+    bool resizedWhileBusy_ = false;
     QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen
     bool stopping_ = false;  // closing: the engine's loops end at once
     std::unique_ptr<CardPopups> popups_;
@@ -120,8 +126,9 @@ class TMainForm : public QMainWindow, public Host {
     bool savedGameOffered_ = false;  // the game kept at the last exit was offered this run
     QAction* MenuRestart = nullptr;
     QAction* MenuHint = nullptr;
-    HintService hints_;
-    KnownLine knownLine_;  // the last winning line found, for the next hints along it
+    SolverWorker hints_;
+    SolverWorker dealSearch_;  // a winnable deal
+    KnownLine knownLine_;      // the last winning line found, for the next hints along it
     // The hint on show: Enter with the pointer still where the hint put it makes the move.
     std::optional<Move> hintMove_;
     Point hintGrip_{};
@@ -191,10 +198,21 @@ class TMainForm : public QMainWindow, public Host {
     // At start: goes on with the game kept at the last exit, asking first unless told not to; a
     // kept game that does not check out is dropped with a notice. Either way it is removed.
     void offerSavedGame();
-    // Runs an engine operation with the input pump taking the queue; closes the window after it
-    // when a close came while it ran.
+    bool busy() const;
+    void tellSaveFailure(const std::optional<QString>& notice);
+    // Runs an engine operation on an idle table, then paces what it set going.
     template <typename Operation>
     void run(Operation&& operation);
+    // Moves the drag and the animations on; once the table is idle again, what the input began is
+    // finished: the game kept, the keys typed meanwhile played, the no-moves notice.
+    void pace();
+    void settled();
+    void replayKey(const WindowInput::Key& key);
+    // A new deal from the clock; with winnable deals asked for, the first the solver proves, found
+    // beside the window, which goes on painting.
+    void dealNew();
+    void playPendingClear();
+    bool askPlayAgain();
 };
 
 }  // namespace mukur3

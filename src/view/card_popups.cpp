@@ -162,7 +162,7 @@ void CardPopups::ShowPopup(int pile, Point at) {
         }
     }
     copyPixels(view_->pixels(), pixels.topLeft(), popup, popup.rect());
-    view_->showNow(popupRect_);
+    view_->changed(popupRect_);
     popupPile_ = pile;
     setStatusText_(month + flower + QString::fromUtf8(kMarks[k]));
 }

@@ -32,7 +32,13 @@ void TableView::resizePicture() {
 
 void TableView::show(const QImage& source, const QRect& area) {
     copyArea(pixels_, source, area);
-    showNow(area);
+    changed(area);
+}
+
+void TableView::changed(const QRect& area) {
+    const QRect shown =
+        toView(Rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    if (!shown.isEmpty()) update(shown);
 }
 
 void TableView::showNow(const QRect& area) {
@@ -131,6 +137,10 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
     if (onMove) onMove(event);
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+    if (onRelease) onRelease(event);
 }
 
 }  // namespace mukur3

@@ -1,5 +1,5 @@
-// The table view: keeps its screen content in an image and shows only what changed. Drawing into
-// it and calling repaint() puts each animation frame on the screen while a handler still runs.
+// The table view: keeps its screen content in an image and shows only what changed, at the next
+// paint.
 #pragma once
 
 #include <QCursor>
@@ -31,8 +31,13 @@ class TableView : public QWidget {
     void resizePicture();
 
     QImage& pixels() { return pixels_; }
-    // Copies `area` (table units) of `source`, a picture like the view's, onto the view and shows it at once.
+    // Copies `area` (table units) of `source`, a picture like the view's, onto the view, shown at the
+    // next paint.
     void show(const QImage& source, const QRect& area);
+    // What was drawn into the picture inside `area`, shown at the next paint.
+    void changed(const QRect& area);
+    // The same, painted before this returns: for the end-of-game drawing, which does not return to
+    // the event loop between its frames.
     void showNow(const QRect& area);
     // Frames drawn over the table (a hint's cards), in table units, until replaced or cleared.
     void setMarks(std::vector<Rect> marks);
@@ -49,6 +54,7 @@ class TableView : public QWidget {
     std::function<void(QMouseEvent*)> onPress;
     std::function<void(QMouseEvent*)> onDoubleClick;
     std::function<void(QMouseEvent*)> onMove;
+    std::function<void(QMouseEvent*)> onRelease;
     std::function<void()> onResize;
 
   protected:
@@ -57,6 +63,7 @@ class TableView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     // The frames over the cards (a hint's, the keyboard's) grow with them, up to twice; this far

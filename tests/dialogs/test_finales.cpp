@@ -10,6 +10,7 @@
 #include "dialogs/clear_sequence.h"
 #include "dialogs/finales.h"
 #include "engine/headless_host.h"
+#include "engine/input_controller.h"
 
 namespace mukur3 {
 namespace {
@@ -44,6 +45,7 @@ class StageHost : public HeadlessHost {
     void playClearSequence(int finale) override {
         HeadlessHost::playClearSequence(finale);
         stage->engine.endClearedGame(finale);
+        viewAtQuestion = stage->view.copy();  // where the window asks whether to play again
     }
     void flashTable() override { mukur3::flashTable(*stage); }
     void showClearBanner() override {
@@ -52,10 +54,6 @@ class StageHost : public HeadlessHost {
             queueInput(e);
     }
     void playFinale(int finale) override { mukur3::playFinale(*stage, finale); }
-    bool askPlayAgain() override {
-        viewAtQuestion = stage->view.copy();
-        return HeadlessHost::askPlayAgain();
-    }
 };
 
 class FinaleTest : public ::testing::Test {
@@ -63,10 +61,12 @@ class FinaleTest : public ::testing::Test {
     Settings settings;
     StageHost host;
     Engine engine{settings, host};
+    InputController controller{engine, host};
     QImage table{900, 740, QImage::Format_RGB32};
     QImage view;
     int presents = 0;
     FinaleStage stage{engine,
+                      host,
                       host,
                       view,
                       table,
@@ -327,6 +327,7 @@ TEST_F(ClearSequenceTest, TheSecondClickOfAWinningDoubleClickBreaksNoFinale) {
         queueKey();  // a key pressed before the clear is no break either
         host.setPointer(at);
         engine.ViewMouseDown(MouseButton::Left, at.x, at.y);
+        host.settle(controller);
         const auto events = host.takeEvents();
         ASSERT_NE(std::ranges::find(events, HeadlessHost::Event{HeadlessHost::Event::Kind::Clear, finale}),
                   events.end());
@@ -350,11 +351,11 @@ TEST_F(ClearSequenceTest, AClickDuringTheSequenceBreaksTheFinaleAndLeavesTheTabl
         if (finale == 2) {
             EXPECT_EQ(engine.board.score, kBonus[2]);
             EXPECT_EQ(host.queuedInput(), 1u);  // left for the next loop, as the burst leaves it
-            host.pollInput(InputFilter::MouseAndKeys);
+            host.take(InputFilter::MouseAndKeys);
             continue;
         }
         EXPECT_EQ(engine.board.score, 0);
-        EXPECT_TRUE(viewIsEmptyTable(host.viewAtQuestion));
+        EXPECT_TRUE(viewIsEmptyTable(view));
         EXPECT_FALSE(host.captured);
     }
 }

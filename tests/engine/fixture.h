@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "engine/input_controller.h"
 #include "formats/card_names.h"
 
 namespace mukur3::test {
@@ -32,7 +33,12 @@ class EngineTest : public ::testing::Test {
     Settings settings;
     HeadlessHost host;
     Engine engine{settings, host};
+    InputController controller{engine, host};
     Board& board = engine.board;
+
+    // The driver's part: what the last call set going (a drag, an animation) plays out on the
+    // virtual clock, taking the input queued for it.
+    void settle() { host.settle(controller); }
 
     EngineTest() { board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints; }
 
@@ -71,8 +77,9 @@ class EngineTest : public ::testing::Test {
     void queueKey(Key key) { host.queueInput({InputEvent::Kind::KeyDown, MouseButton::Left, {}, key}); }
 
     // Drags the top card of `from` by the pointer from the centre of its card to the centre of
-    // `to`'s top card (or of the place its next card would take).
-    void dragTo(int from, int to) {
+    // `to`'s top card (or of the place its next card would take). pressTo only presses, the move
+    // and the release queued.
+    void pressTo(int from, int to) {
         const Rect a = engine.CardRect(from);
         const Rect b = board.empty(to) ? engine.layout.pile(to) : engine.CardRect(to);
         const Point start{a.left + 30, a.top + 50};
@@ -81,10 +88,18 @@ class EngineTest : public ::testing::Test {
         host.setPointer(start);
         engine.pressPile(from, start.x, start.y);
     }
-    void click(int pileNumber) {
+    void dragTo(int from, int to) {
+        pressTo(from, to);
+        settle();
+    }
+    void press(int pileNumber) {
         const Rect a = engine.CardRect(pileNumber);
         host.setPointer({a.left + 30, a.top + 50});
         engine.pressPile(pileNumber, a.left + 30, a.top + 50);
+    }
+    void click(int pileNumber) {
+        press(pileNumber);
+        settle();
     }
 
     int sounds(Sound id) {

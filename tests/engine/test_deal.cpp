@@ -24,6 +24,7 @@ class DealTest : public EngineTest {
         settings.bAnime = false;
         host.setCalendarSeconds(1'700'000'000 + 97 * level + kind);
         engine.newGame();
+        settle();
     }
     void expectWholeDeck() const {
         std::set<int> seen;
@@ -94,12 +95,14 @@ TEST_F(DealTest, CardsComeOffTheTopOfTheShuffledStockInDealOrder) {
     settings.bAnime = false;
     host.setCalendarSeconds(424242);
     engine.shuffleAndGather();
+    settle();
     const std::vector<Card> stock = pile(0);
     ASSERT_EQ(stock.size(), 48u);
     // The shuffle puts face-up bytes in the stock.
     EXPECT_TRUE(std::ranges::all_of(stock, [](Card c) { return isFaceUp(c); }));
 
-    engine.newGame();  // the same calendar seconds: the same deck
+    engine.newGame();
+    settle();  // the same calendar seconds: the same deck
     const int order[] = {12, 11, 10, 9, 8, 12, 11, 10, 9, 12, 11, 10, 12, 11, 12, 6, 7, 8, 9, 10, 11, 12};
     std::array<int, kPiles> dealt{};
     for (int i = 0; i < 22; ++i) {
@@ -122,6 +125,7 @@ TEST_F(DealTest, ThePureDealIsTheEnginesDeal) {
                 settings.bAnime = animated;
                 const std::uint32_t number = 4'000'000'000u + static_cast<std::uint32_t>(97 * level + kind);
                 engine.newGame(number);
+                settle();
                 const Board pure = dealt(settings, number);
                 SCOPED_TRACE(testing::Message()
                              << "kind " << kind << " level " << level << " animated " << animated);
@@ -143,6 +147,7 @@ TEST_F(DealTest, ShuffleDrawsDeckIndexesUntilAllAreTaken) {
     const int first = reference.next() % 48;
     settings.bAnime = false;
     engine.shuffleAndGather();
+    settle();
     EXPECT_EQ(board.top(0), makeCard(first % 12, first / 12));
 }
 
@@ -158,6 +163,7 @@ TEST_F(DealTest, SoundsOfADeal) {
         settings.bAnime = c.anime;
         settings.bWave = c.wave;
         engine.newGame();
+        settle();
         const Events events = host.takeEvents();
         EXPECT_EQ(std::ranges::count(events, soundEvent(Sound::Fly)), c.fly);
         EXPECT_EQ(std::ranges::count(events, soundEvent(Sound::Place)), c.place);
@@ -170,6 +176,7 @@ TEST_F(DealTest, EachCardFliesInTwentyFrames) {
     startKind(0);
     settings.bAnime = false;
     engine.shuffleAndGather();
+    settle();
     settings.bAnime = true;
     Board dealing = engine.board;
     const Timeline deal = dealTimeline(dealing, settings, engine.layout);
@@ -208,11 +215,12 @@ TEST_F(DealTest, AClickStopsTheFlightAndTheDealAnimation) {
         host.queueInputAt(start + flight / 4, {InputEvent::Kind::KeyDown, MouseButton::Left, {}, Key::Space});
         host.takeEvents();
         engine.newGame();
+        settle();
         EXPECT_EQ(sounds(Sound::Fly), 3);
         expectWholeDeck();
         EXPECT_EQ(host.queuedInput(), 1u);  // the key
         EXPECT_LT(host.tickCount() - start, 3 * flight);
-        while (host.pollInput(InputFilter::MouseAndKeys)) {
+        while (host.take(InputFilter::MouseAndKeys)) {
         }
     }
 }
@@ -244,6 +252,7 @@ TEST_F(DealTest, PausesFollowTheAnimationSpeed) {
         std::uint32_t before = host.tickCount();
         const int framesBefore = host.frames;
         engine.newGame();
+        settle();
         EXPECT_EQ(host.tickCount() - before, c.dealTicks);
         const int frames = host.frames - framesBefore;
         if (c.dealFrames >= 0) {

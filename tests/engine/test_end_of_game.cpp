@@ -13,6 +13,7 @@ class EndOfGame : public EngineTest {
         settings.bAnime = false;
         host.setCalendarSeconds(1'700'000'000);
         engine.newGame();
+        settle();
         board.startTime = 0.0;
         board.currentTime = 0.5;
         board.score = 1000;
@@ -27,6 +28,7 @@ class EndOfGame : public EngineTest {
 
 TEST_F(EndOfGame, NoLeavesAnEmptyTableAndTheScoreInTheHighScores) {
     engine.endClearedGame(2);
+    settle();
     EXPECT_EQ(cardsInPlay(), 0);
     EXPECT_EQ(engine.highScores.hiScore[0], 1000);
     EXPECT_EQ(engine.highScores.hiDate[0], host.localDateTime());
@@ -38,8 +40,10 @@ TEST_F(EndOfGame, NoLeavesAnEmptyTableAndTheScoreInTheHighScores) {
 
 TEST_F(EndOfGame, YesDealsANewGameAndQuietMeansNoClearSound) {
     settings.bWave = false;
-    host.playAgain = true;
     engine.endClearedGame(0);
+    settle();
+    engine.newGame();
+    settle();
     EXPECT_EQ(cardsInPlay(), kDeckSize);
     EXPECT_EQ(board.score, 0);
     EXPECT_FALSE(clearSoundPlayed());
@@ -48,6 +52,7 @@ TEST_F(EndOfGame, YesDealsANewGameAndQuietMeansNoClearSound) {
 TEST_F(EndOfGame, APracticeGameNeverEntersTheHighScores) {
     engine.startPractice();
     engine.endClearedGame(2);
+    settle();
     EXPECT_EQ(engine.highScores.hiScore[0], 0);
     EXPECT_EQ(host.highScoreSaves, 0);
     EXPECT_EQ(board.startTime, 0.0);  // the clock back to the time of day, as for any score left out
@@ -57,15 +62,16 @@ TEST_F(EndOfGame, AScoreThatDoesNotQualifyResetsTheClock) {
     engine.highScores.hiScore.fill(1'000'000);
     board.startTime = 0.25;
     engine.endClearedGame(0);
+    settle();
     EXPECT_EQ(board.startTime, 0.0);
     EXPECT_EQ(host.highScoreSaves, 0);
     EXPECT_EQ(board.score, 1000);
 }
 
-TEST_F(EndOfGame, AClosingWindowIsAskedNothingButKeepsTheScore) {
-    host.playAgain = true;
+TEST_F(EndOfGame, AClosingWindowKeepsTheScore) {
     host.stopping = true;
     engine.endClearedGame(1);
+    settle();
     EXPECT_EQ(cardsInPlay(), 0);
     EXPECT_EQ(engine.highScores.hiScore[0], 1000);
 }

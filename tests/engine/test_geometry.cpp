@@ -222,6 +222,7 @@ TEST_F(GeometryTest, AClosedUpColumnAnswersThePointerOnEveryCard) {
     queueUp(press.x + spot.left - december.left, press.y + spot.top - december.top);
     host.setPointer(press);
     engine.pressPile(6, press.x, press.y);
+    settle();
     EXPECT_EQ(board.count(6), 1);
     EXPECT_EQ(board.count(7), 12);
     EXPECT_EQ(board.at(7, 0), up(11, 0));

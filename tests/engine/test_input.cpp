@@ -40,11 +40,13 @@ TEST_F(InputTest, ShiftArrowsStepThroughEveryPileOfTheKindAndBack) {
         host.setPointer(centre(0));
         for (std::size_t i = 1; i <= order.size(); ++i) {
             engine.FormKeyDown(Key::Right, true);
+            settle();
             EXPECT_EQ(host.pointer(), centre(order[i % order.size()]));
         }
         // Backward mirrors it exactly.
         for (std::size_t i = order.size(); i-- > 0;) {
             engine.FormKeyDown(Key::Num4, true);
+            settle();
             EXPECT_EQ(host.pointer(), centre(order[i]));
         }
     }
@@ -52,6 +54,7 @@ TEST_F(InputTest, ShiftArrowsStepThroughEveryPileOfTheKindAndBack) {
     startKind(2);
     host.setPointer(centre(6));
     engine.FormKeyDown(Key::Right, true);
+    settle();
     EXPECT_EQ(host.pointer(), centre(9));
 }
 
@@ -74,12 +77,15 @@ TEST_F(InputTest, KeysWithThePointerOffTheTable) {
     for (Key key : {Key::Left, Key::Up, Key::Right, Key::Down, Key::Enter}) {
         host.setPointer({-50, 500});
         engine.FormKeyDown(key, false);
+        settle();
         EXPECT_EQ(host.pointer(), (Point{-50, 500}));
         EXPECT_EQ(board.count(0), 2);
     }
-    engine.FormKeyDown(Key::Space, false);  // still turns the stock
+    engine.FormKeyDown(Key::Space, false);
+    settle();  // still turns the stock
     EXPECT_EQ(board.count(0), 1);
     engine.FormKeyDown(Key::Left, true);
+    settle();
     EXPECT_EQ(host.pointer(), centre(0));
 }
 
@@ -92,15 +98,19 @@ TEST_F(InputTest, ArrowsNudgeThePointerWhileItIsOnTheTable) {
     for (const auto& [key, shift, d] : cases) {
         host.setPointer({300, 300});
         engine.FormKeyDown(key, shift);
+        settle();
         EXPECT_EQ(host.pointer(), (Point{300 + d.x, 300 + d.y}));
     }
     // The test comes before the move: one step may leave the table, the next does nothing.
     host.setPointer({5, 5});
     engine.FormKeyDown(Key::Left, false);
+    settle();
     engine.FormKeyDown(Key::Left, false);
+    settle();
     EXPECT_EQ(host.pointer(), (Point{-15, 5}));
     host.setPointer({300, 300});
     engine.FormKeyDown(Key::Home, false);
+    settle();
     EXPECT_EQ(host.pointer(), centre(0));
 }
 
@@ -110,11 +120,14 @@ TEST_F(InputTest, EnterPressesThePileUnderThePointerEvenTheLastColumn) {
     setPile(12, {down(3, 0)});
     host.setPointer(centre(12));
     engine.FormKeyDown(Key::Enter, false);
+    settle();
     EXPECT_TRUE(isFaceUp(board.top(12)));
     // Backspace is the Undo command.
     setPile(0, {up(0, 0)});
     engine.FormKeyDown(Key::Space, false);
+    settle();
     engine.FormKeyDown(Key::Backspace, false);
+    settle();
     EXPECT_EQ(board.count(0), 1);
 }
 
@@ -123,19 +136,23 @@ TEST_F(InputTest, MousePressesFindTheirPile) {
     clearTable();
     // An empty table: the stock spot answers with nothing to do; elsewhere nothing happens.
     engine.ViewMouseDown(MouseButton::Left, centre(0).x, centre(0).y);
+    settle();
     EXPECT_TRUE(host.takeEvents().empty());
     host.setPointer({1, 1});
     engine.ViewMouseDown(MouseButton::Right, 200, 200);
+    settle();
     EXPECT_EQ(host.pointer(), (Point{1, 1}));
     // With cards in the stock, the right button brings the pointer to it.
     setPile(0, {up(0, 0)});
     engine.ViewMouseDown(MouseButton::Right, 200, 200);
+    settle();
     EXPECT_EQ(host.pointer(), centre(0));
     // A press anywhere on a column reaches it.
     setPile(7, {down(1, 0), down(1, 1), up(5, 0)});
     const Rect spot = engine.layout.pile(7);
     host.setPointer({spot.left + 5, spot.top + 1});
     engine.ViewMouseDown(MouseButton::Left, spot.left + 5, spot.top + 1);
+    settle();
     EXPECT_EQ(pile(7).back(), up(5, 0));  // a press on the covered part, no run: nothing moves
 
     startKind(2);
@@ -144,6 +161,7 @@ TEST_F(InputTest, MousePressesFindTheirPile) {
     setPile(27, {down(5, 0)});
     const Rect r27 = engine.layout.pile(27);
     engine.ViewMouseDown(MouseButton::Left, r27.left + 5, r27.top + 5);
+    settle();
     EXPECT_TRUE(isFaceUp(board.top(27)));  // the row 7 card, drawn on top, is the one pressed
     EXPECT_FALSE(isFaceUp(board.top(21)));
 }
@@ -175,6 +193,7 @@ TEST_F(InputTest, DoubleClickOnAnEmptyColumnStillChecksForAClear) {
         board.pileCount[static_cast<std::size_t>(f)] = 12;
     host.setPointer(centre(9));
     engine.ViewDblClick();
+    settle();
     const Events events = host.takeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, EventKind::Clear);
@@ -191,23 +210,28 @@ TEST_F(InputTest, RandomPlayKeepsEveryCardExactlyOnce) {
         settings.bAnime = game % 4 == 0;
         host.setCalendarSeconds(game * 7919);
         engine.newGame();
+        settle();
         for (int step = 0; step < 400; ++step) {
             const int x = static_cast<int>(rng() % 560);
             const int y = static_cast<int>(rng() % 420);
             switch (rng() % 6) {
                 case 0:
                     engine.clickStock();
+                    settle();
                     break;
                 case 1:
                     engine.MenuUndoClick();
+                    settle();
                     break;
                 case 2:
                     host.setPointer({x, y});
                     engine.ViewDblClick();
+                    settle();
                     break;
                 case 3:
                     host.setPointer({x, y});
                     engine.FormKeyDown(rng() % 2 ? Key::Enter : Key::Right, rng() % 2 == 0);
+                    settle();
                     break;
                 default: {
                     // Press a real card and drop it somewhere, often on another pile.
@@ -219,11 +243,12 @@ TEST_F(InputTest, RandomPlayKeepsEveryCardExactlyOnce) {
                     queueUp(b.left + 30, b.top + 40);
                     host.setPointer({a.left + 30, a.top + 50});
                     engine.ViewMouseDown(MouseButton::Left, a.left + 30, a.top + 50);
+                    settle();
                     break;
                 }
             }
             while (host.queuedInput() > 0)
-                host.pollInput(InputFilter::MouseAndKeys);
+                host.take(InputFilter::MouseAndKeys);
             std::array<int, 48> seen{};
             for (int p = 0; p < kPiles; ++p) {
                 for (Card c : pile(p))

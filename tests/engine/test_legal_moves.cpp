@@ -100,6 +100,7 @@ class PointerPlay : public EngineTest {
         did << "press " << p.x << ',' << p.y << "; ";
         host.setPointer(p);
         engine.ViewMouseDown(MouseButton::Left, p.x, p.y);
+        settle();
     }
     // The pointer's way from p to q while the button is down: a few moves, then the release.
     void queueDrag(Point p, Point q) {
@@ -111,7 +112,7 @@ class PointerPlay : public EngineTest {
     }
     // What no drag took: mouse moves reach the hover handler; keys meant for a drag are lost.
     void drainInput() {
-        while (const auto event = host.pollInput(InputFilter::MouseAndKeys)) {
+        while (const auto event = host.take(InputFilter::MouseAndKeys)) {
             if (event->kind == InputEvent::Kind::MouseMove) engine.ViewMouseMove(event->pos.x, event->pos.y);
         }
     }
@@ -281,6 +282,7 @@ class PointerPlay : public EngineTest {
                 did << "double click " << p.x << ',' << p.y;
                 host.setPointer(p);
                 engine.ViewDblClick();
+                settle();
                 break;
             }
             case 8:
@@ -294,6 +296,7 @@ class PointerPlay : public EngineTest {
                 did << "key " << static_cast<int>(key) << (shift ? " with shift" : "") << " at "
                     << host.pointer().x << ',' << host.pointer().y;
                 engine.FormKeyDown(key, shift);
+                settle();
                 break;
             }
             case 10: {  // a drag by the keys: Enter on a pile, nudges, a drop or cancel key
@@ -309,15 +312,18 @@ class PointerPlay : public EngineTest {
                     queueKey(key);
                 }
                 engine.FormKeyDown(Key::Enter, false);
+                settle();
                 break;
             }
             default:
                 if (uniform(0, 2) == 0) {
                     const Point p = anywhere();
                     engine.ViewMouseDown(MouseButton::Right, p.x, p.y);
+                    settle();
                     break;
                 }
                 engine.FormKeyDown(Key::Backspace, false);
+                settle();
                 return true;
         }
         return false;
@@ -367,6 +373,7 @@ TEST_F(PointerPlay, EveryListedMoveIsMadeByThePointerAndEveryChangeIsAListedMove
                         settings.bAnime = false;
                         host.setCalendarSeconds(1000 + configuration);
                         engine.newGame();
+                        settle();
                         for (int step = 0; step < kSteps && failures < 20; ++step) {
                             std::ostringstream at;
                             at << "kind " << kind << " level " << level << " SETCARD " << pairRule

@@ -112,6 +112,7 @@ TEST_F(Game1Moves, AReleaseWithinTheStartDragDistanceIsAClick) {
         queueUp(press.x + c.dx, press.y + c.dy);
         host.setPointer(press);
         engine.ViewMouseDown(MouseButton::Left, press.x, press.y);
+        settle();
         EXPECT_EQ(pile(2), c.click ? std::vector<Card>{up(0, 0)} : std::vector<Card>{});
         EXPECT_EQ(pile(6), c.click ? std::vector<Card>{} : std::vector<Card>{up(0, 0)});
         EXPECT_FALSE(host.captured);
@@ -135,6 +136,7 @@ TEST_F(Game1Moves, DoubleClickMovesFromTheWasteAndClearsTheLastFoundation) {
     const Rect waste = engine.CardRect(1);
     host.setPointer({waste.left + 10, waste.top + 10});
     engine.ViewDblClick();
+    settle();
     EXPECT_EQ(board.count(5), 12);
     const Events events = host.takeEvents();
     ASSERT_FALSE(events.empty());
@@ -172,6 +174,7 @@ TEST_F(Game1Moves, ARunMovesOntoAColumnButNeverOntoAFoundation) {
     queueUp(press.x + (target.left - top.left), press.y + (target.bottom + 10 - top.top));
     host.setPointer(press);
     engine.pressPile(7, press.x, press.y);
+    settle();
     EXPECT_EQ(pile(8), (std::vector<Card>{up(9, 1), up(8, 0), up(7, 1), up(6, 0)}));
     EXPECT_EQ(pile(7), std::vector<Card>{down(3, 0)});
     EXPECT_EQ(board.score, 0);
@@ -185,6 +188,7 @@ TEST_F(Game1Moves, ARunMovesOntoAColumnButNeverOntoAFoundation) {
     host.setPointer(runPress);
     host.takeEvents();
     engine.pressPile(9, runPress.x, runPress.y);
+    settle();
     EXPECT_EQ(pile(9), (std::vector<Card>{up(0, 0), up(11, 1)}));
     EXPECT_TRUE(board.empty(2));
     EXPECT_EQ(host.takeEvents(), Events{soundEvent(Sound::Fly)});
@@ -195,6 +199,7 @@ TEST_F(Game1Moves, ARunStartsOnlyFromFaceUpCards) {
     const Rect top = engine.CardRect(6);
     host.setPointer({top.left + 30, top.top - 1});  // the face-down card's strip
     engine.pressPile(6, top.left + 30, top.top - 1);
+    settle();
     EXPECT_EQ(host.frames, 0);
     EXPECT_FALSE(host.captured);
 }

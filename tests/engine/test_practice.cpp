@@ -46,8 +46,10 @@ class PracticeTest : public EngineTest {
                 engine.commit(Move::card(kColumn, kFoundation));
             } else if (m == 2) {
                 engine.turnOver(kColumn);
+                settle();
             } else {
                 engine.clickStock();
+                settle();
             }
             line.push_back(seen());
         }
@@ -64,24 +66,31 @@ TEST_F(PracticeTest, UndoAndRedoWalkTheWholeLineBothWays) {
     for (std::size_t i = line.size() - 1; i > 0; --i) {
         ASSERT_TRUE(engine.canUndo());
         engine.MenuUndoClick();
+        settle();
         EXPECT_EQ(seen(), line[i - 1]) << "undo to step " << i - 1;  // the score too: undo is free
     }
     EXPECT_FALSE(engine.canUndo());
     EXPECT_EQ(host.takeEvents().back(), (HeadlessHost::Event{EventKind::UndoEnabled, 0}));
     engine.MenuUndoClick();
+    settle();
     EXPECT_EQ(seen(), line[0]);
     for (std::size_t i = 1; i < line.size(); ++i) {
         ASSERT_TRUE(engine.canRedo());
         engine.MenuRedoClick();
+        settle();
         EXPECT_EQ(seen(), line[i]) << "redo to step " << i;
     }
     EXPECT_FALSE(engine.canRedo());
     // A new move after undoing gives up what was undone.
     engine.MenuUndoClick();
+    settle();
     engine.MenuUndoClick();
+    settle();
     engine.clickStock();
+    settle();
     EXPECT_FALSE(engine.canRedo());
     engine.MenuUndoClick();
+    settle();
     EXPECT_EQ(seen(), line[line.size() - 3]);
 }
 
@@ -99,8 +108,10 @@ TEST_F(PracticeTest, OptionOffKeepsTheOneStepUndo) {
         const Seen& last = line.back();
         EXPECT_EQ(engine.canUndo(), c.undoable);
         engine.MenuRedoClick();
+        settle();
         EXPECT_EQ(seen(), last);
         engine.MenuUndoClick();
+        settle();
         if (!c.undoable) {
             EXPECT_EQ(seen(), last);
             continue;
@@ -109,7 +120,8 @@ TEST_F(PracticeTest, OptionOffKeepsTheOneStepUndo) {
         EXPECT_EQ(seen().piles, before.piles);
         EXPECT_EQ(seen().score, last.score / 2);
         EXPECT_FALSE(engine.canUndo());
-        engine.MenuUndoClick();  // one step only
+        engine.MenuUndoClick();
+        settle();  // one step only
         EXPECT_EQ(seen().piles, before.piles);
     }
 }
@@ -117,9 +129,11 @@ TEST_F(PracticeTest, OptionOffKeepsTheOneStepUndo) {
 TEST_F(PracticeTest, EachDealTakesTheOptionAndTheOptionOnMakesTheGameInPlayOne) {
     settings.bPractice = true;
     engine.newGame(7u);
+    settle();
     EXPECT_TRUE(engine.practice);
     settings.bPractice = false;
     engine.newGame(7u);
+    settle();
     EXPECT_FALSE(engine.practice);
     engine.commit(Move::draw());
     engine.startPractice();  // the one-step copy gives way to the history from here
@@ -128,7 +142,9 @@ TEST_F(PracticeTest, EachDealTakesTheOptionAndTheOptionOnMakesTheGameInPlayOne) 
     engine.commit(Move::draw());
     engine.commit(Move::draw());
     engine.MenuUndoClick();
+    settle();
     engine.MenuUndoClick();
+    settle();
     EXPECT_FALSE(engine.canUndo());
     engine.SelectGameKind(1);  // a new table forgets the history
     EXPECT_FALSE(engine.canRedo());

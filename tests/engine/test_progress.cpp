@@ -54,6 +54,7 @@ TEST_F(Progress, APairIsProgressAndRunningOutOfBudgetIsNeverStuck) {
     // Too many positions to look at is never called stuck.
     startKind(0);
     engine.newGame();
+    settle();
     EXPECT_TRUE(mukur3::canProgress(board, settings, 1));
 }
 

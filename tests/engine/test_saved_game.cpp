@@ -19,6 +19,7 @@ class SavedGameTest : public EngineTest {
         settings.SETCARD = 0;
         host.setTimeOfDay(0.25);
         engine.newGame(1234567u + static_cast<std::uint32_t>(kind));
+        settle();
         for (int i = 0; i < 6; ++i) {
             const auto moves = legalMoves(board, settings);
             if (moves.empty()) break;
@@ -74,6 +75,7 @@ TEST_F(SavedGameTest, ResumedGameIsTheGameThatWasLeft) {
             ASSERT_TRUE(fresh.board.undoAvailable);
             fresh.MenuUndoClick();
             engine.MenuUndoClick();
+            settle();
             EXPECT_EQ(fresh.board.pileCount, board.pileCount);
             EXPECT_EQ(fresh.board.score, board.score);
         }
@@ -87,6 +89,7 @@ TEST_F(SavedGameTest, ClockGoesOnOverMidnight) {
     saved.elapsed = 0.1;
     host.setTimeOfDay(0.05);
     engine.resumeGame(saved);
+    settle();
     EXPECT_NEAR(elapsedDays(board.startTime, 0.05), 0.1, 1e-12);
     EXPECT_NEAR(elapsedDays(board.startTime, 0.06), 0.11, 1e-12);
 }
@@ -96,8 +99,10 @@ TEST_F(SavedGameTest, NothingDealtOrClearedIsNoGameInProgress) {
     EXPECT_FALSE(engine.inProgress());
     settings.bAnime = false;
     engine.newGame(5u);
+    settle();
     EXPECT_TRUE(engine.inProgress());
     engine.endClearedGame(0);
+    settle();
     EXPECT_FALSE(engine.inProgress());
 }
 

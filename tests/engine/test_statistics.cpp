@@ -153,16 +153,22 @@ class CountedGames : public EngineTest {
         settings.Level = 2;
         host.setTimeOfDay(0.25);
         engine.newGame();
+        settle();
     }
     // A move: a card turned from the stock.
-    void move() { engine.clickStock(); }
+    void move() {
+        engine.clickStock();
+        settle();
+    }
     const std::vector<GameResult>& finished() const { return host.finishedGames; }
 };
 
 TEST_F(CountedGames, ADealLeftWithoutAMoveIsNoGame) {
     engine.newGame();
+    settle();
     engine.SelectGameKind(1);
     engine.newGame();
+    settle();
     engine.abandonGame();
     EXPECT_TRUE(finished().empty());
 }
@@ -183,6 +189,7 @@ TEST_F(CountedGames, LeavingAGameCountsItLostOnce) {
         settings.Level = 2;
         engine.SelectGameKind(0);
         engine.newGame();
+        settle();
         host.finishedGames.clear();
         move();
         move();
@@ -221,8 +228,10 @@ TEST_F(CountedGames, AClearCountsWonWithTheFinalScoreAndTheTimeToTheClear) {
     click(6);  // the last card up: the window would run the end of the game now
     ASSERT_TRUE(engine.kind().isCleared(board));
     board.score = 4321;
-    host.playAgain = true;  // the next deal counts nothing more
     engine.endClearedGame(0);
+    settle();
+    engine.newGame();  // played again: the next deal counts nothing more
+    settle();
     ASSERT_EQ(finished().size(), 1u);
     EXPECT_TRUE(finished()[0].cleared);
     EXPECT_EQ(finished()[0].score, 4321);
@@ -234,6 +243,7 @@ TEST_F(CountedGames, AClearCountsWonWithTheFinalScoreAndTheTimeToTheClear) {
 TEST_F(CountedGames, TheDevelopersClearOfAnUnclearedTableIsALoss) {
     move();
     engine.endClearedGame(3);
+    settle();
     ASSERT_EQ(finished().size(), 1u);
     EXPECT_FALSE(finished()[0].cleared);
 }

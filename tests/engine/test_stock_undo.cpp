@@ -21,6 +21,7 @@ TEST_F(StockTest, DrawOneTurnsTheTopCardFaceUp) {
     stockOf(3);
     board.at(0, 2) = down(0, 0);  // stock bytes may carry the face-down bit; the waste never does
     engine.clickStock();
+    settle();
     EXPECT_EQ(pile(1), std::vector<Card>{up(0, 0)});
     EXPECT_EQ(board.count(0), 2);
     EXPECT_TRUE(board.undoAvailable);
@@ -29,6 +30,7 @@ TEST_F(StockTest, DrawOneTurnsTheTopCardFaceUp) {
     EXPECT_EQ(host.frames, 9 + 5 + 5 + 10);
     settings.bAnime = false;
     engine.clickStock();
+    settle();
     EXPECT_EQ(host.takeEvents(), (Events{{EventKind::UndoEnabled, 1}, soundEvent(Sound::Turn)}));
 }
 
@@ -40,10 +42,12 @@ TEST_F(StockTest, DrawThreeWithTwoLeftTurnsBothThenRecycles) {
         host.takeEvents();
         stockOf(2);
         engine.clickStock();
+        settle();
         EXPECT_EQ(pile(1), (std::vector<Card>{up(0, 0), up(1, 0)}));
         EXPECT_EQ(board.fanCount, 2);
         EXPECT_EQ(sounds(Sound::Turn), anime ? 2 : 1);
         engine.clickStock();
+        settle();
         EXPECT_EQ(pile(0), (std::vector<Card>{up(1, 0), up(0, 0)}));
         EXPECT_TRUE(board.empty(1));
         EXPECT_EQ(board.fanCount, 0);
@@ -54,12 +58,14 @@ TEST_F(StockTest, DrawThreeClosesThePreviousFanFirst) {
     settings.MEKURI = 1;
     stockOf(9);
     engine.clickStock();
+    settle();
     EXPECT_EQ(board.fanCount, 3);
     board.pop(1);  // the waste's top card played elsewhere
     board.fanCount = 2;
     const std::uint32_t before = host.tickCount();
     settings.bAnime = false;
     engine.clickStock();
+    settle();
     EXPECT_GE(host.tickCount() - before, 21u);  // one closing step of one tick
     EXPECT_EQ(board.fanCount, 3);
     EXPECT_EQ(board.count(1), 5);
@@ -70,12 +76,15 @@ TEST_F(StockTest, RecycleGivesBackTheSameStockOrder) {
     stockOf(48);
     const std::vector<Card> stock = pile(0);
     settings.bAnime = false;
-    for (int i = 0; i < 48; ++i)
+    for (int i = 0; i < 48; ++i) {
         engine.clickStock();
+        settle();
+    }
     EXPECT_TRUE(board.undoAvailable);
     host.setPointer({0, 0});
     host.takeEvents();
     engine.clickStock();
+    settle();
     EXPECT_EQ(pile(0), stock);
     EXPECT_TRUE(board.empty(1));
     EXPECT_FALSE(board.undoAvailable);  // a recycle is final
@@ -90,6 +99,7 @@ TEST_F(StockTest, AClickTurnsTheRecycleAnimationOff) {
     setPile(1, {up(0, 0), up(1, 0), up(2, 0), up(3, 0)});
     queueDown(0, 0);
     engine.clickStock();
+    settle();
     // The first card's frames (its first lies on the waste itself), then two for each card after it.
     EXPECT_EQ(host.frames, 5 + 3 * 2);
     EXPECT_EQ(board.count(0), 4);
@@ -98,6 +108,7 @@ TEST_F(StockTest, AClickTurnsTheRecycleAnimationOff) {
 TEST_F(StockTest, EmptyStockAndWasteKeepTheUndoCopy) {
     board.undoAvailable = true;
     engine.clickStock();
+    settle();
     EXPECT_TRUE(board.undoAvailable);
     EXPECT_TRUE(host.takeEvents().empty());
 }
@@ -106,6 +117,7 @@ TEST_F(StockTest, DrawThreeToggleClosesTheFan) {
     settings.MEKURI = 1;
     stockOf(6);
     engine.clickStock();
+    settle();
     engine.toggleDrawThree();
     EXPECT_EQ(settings.MEKURI, 0);
     EXPECT_EQ(board.fanCount, 0);
@@ -119,14 +131,17 @@ TEST_F(UndoTest, UndoAfterADrawRestoresTheStockAndHalvesTheScore) {
     settings.MEKURI = 1;
     stockOf(7);
     engine.clickStock();
+    settle();
     board.score = 7;
     engine.MenuUndoClick();
+    settle();
     EXPECT_EQ(board.count(0), 7);
     EXPECT_TRUE(board.empty(1));
     EXPECT_EQ(board.fanCount, 0);
     EXPECT_EQ(board.score, 3);
     EXPECT_FALSE(board.undoAvailable);
-    engine.MenuUndoClick();  // the second undo does nothing
+    engine.MenuUndoClick();
+    settle();  // the second undo does nothing
     EXPECT_EQ(board.score, 3);
 }
 
@@ -140,6 +155,7 @@ TEST_F(UndoTest, UndoAfterAPairRestoresBothCards) {
     const int after = board.score;
     ASSERT_GT(after, 0);
     engine.MenuUndoClick();
+    settle();
     EXPECT_EQ(pile(6), std::vector<Card>{up(4, 0)});
     EXPECT_EQ(pile(7), std::vector<Card>{up(4, 1)});
     EXPECT_TRUE(board.empty(2));
@@ -151,10 +167,12 @@ TEST_F(UndoTest, TurningACardMakesTheMoveBeforeItFinal) {
     stockOf(3);
     setPile(6, {down(2, 0)});
     engine.clickStock();
+    settle();
     ASSERT_TRUE(board.undoAvailable);
     click(6);
     EXPECT_FALSE(board.undoAvailable);
     engine.MenuUndoClick();
+    settle();
     EXPECT_EQ(board.count(0), 2);
 }
 
@@ -162,7 +180,9 @@ TEST_F(UndoTest, TheClockRunsOnAcrossAnUndo) {
     stockOf(3);
     board.startTime = 0.25;
     engine.clickStock();
+    settle();
     engine.MenuUndoClick();
+    settle();
     EXPECT_EQ(board.startTime, 0.25);
 }
 

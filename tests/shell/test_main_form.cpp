@@ -103,6 +103,7 @@ std::vector<Box> boxesWhile(
     });
     closer.start(10);
     act();
+    QCoreApplication::processEvents();  // a box told from the event loop
     return boxes;
 }
 

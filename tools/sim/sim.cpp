@@ -385,8 +385,13 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             const auto again = args.optionalWord();
             if (again && *again != "again") throw CommandError("unexpected argument: " + *again);
             args.end();
-            host.playAgain = again.has_value();
             engine.endClearedGame(finale);
+            // The player's answer to the question over the finale's last picture.
+            if (again) {
+                host.settle(controller);
+                engine.newGame();
+            }
+            engine.repaint();
         } else if (command == "scores") {
             args.end();
             out << "{\"hiScore\": [";
@@ -428,6 +433,8 @@ bool Sim::run(const std::string& line, std::ostream& out) {
         } else {
             throw CommandError("unknown command: " + command);
         }
+        // What the command set going plays out before the next line.
+        host.settle(controller);
     } catch (const CommandError& error) {
         out << "{\"error\": " << jsonString(error.what()) << "}\n";
         return false;

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "engine/input_controller.h"
 
 namespace mukur3 {
 
@@ -20,6 +21,7 @@ class Sim {
     Settings settings;
     HeadlessHost host;
     Engine engine;
+    InputController controller{engine, host};
 };
 
 }  // namespace mukur3

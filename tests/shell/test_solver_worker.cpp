@@ -4,18 +4,20 @@
 #include <QElapsedTimer>
 #include <optional>
 
-#include "shell/hint_service.h"
+#include "shell/solver_worker.h"
 #include "solver/solver.h"
 
 namespace mukur3 {
 namespace {
 
 // The answer to one request, waiting for it on the window's thread.
-std::optional<Hint> answerTo(HintService& service, const Board& board, const Settings& settings) {
+std::optional<Hint> answerTo(SolverWorker& service, const Board& board, const Settings& settings) {
     std::optional<Hint> answer;
     SolveLimits limits;
     limits.maxPositions = 20'000;
-    service.request(board, settings, limits, [&](const Hint& hint) { answer = hint; });
+    service.request<Hint>(
+        [&](const std::atomic<bool>& stop) { return hintSearch(board, settings, limits, stop); },
+        [&](const Hint& hint) { answer = hint; });
     EXPECT_TRUE(service.pending());
     QElapsedTimer waited;
     waited.start();
@@ -26,13 +28,13 @@ std::optional<Hint> answerTo(HintService& service, const Board& board, const Set
 
 // A search that fails on its thread (a board no rules lay) answers "unknown" with no move, and the
 // service goes on answering.
-TEST(HintService, AFailedSearchIsAnUnknownNotAnAbort) {
+TEST(SolverWorker, AFailedSearchIsAnUnknownNotAnAbort) {
     Settings settings;
     Board dealt = dealFor(settings, 1234);
     Board bad = dealt;
     // The stock's top card face down on the first column's face-up card.
     bad.push(6, static_cast<Card>(bad.pop(kStock) | kFaceDownBit));
-    HintService service;
+    SolverWorker service;
     EXPECT_FALSE(service.pending());
     const auto failed = answerTo(service, bad, settings);
     EXPECT_FALSE(service.pending());

@@ -1,0 +1,165 @@
+#include "engine/player.h"
+
+#include "engine/animation.h"
+
+namespace mukur3 {
+
+void Player::add(Timeline timeline) {
+    queue_.emplace_back().timeline = std::move(timeline);
+    advance(host_.tickCount());
+}
+
+std::uint32_t Player::wait(std::uint32_t ms) const {
+    return ms * pauseQuarters(settings_) / 4;
+}
+
+std::optional<std::uint32_t> Player::due() const {
+    if (queue_.empty()) return std::nullopt;
+    const Playing& p = queue_.front();
+    if (!p.started) return host_.tickCount();
+    if (p.showAt) return p.showAt;
+    const Timeline& t = p.timeline;
+    if (!p.inGroup || p.group >= t.groups.size()) return p.mark;
+    const Group& g = t.groups[p.group];
+    if (p.frame >= g.frames.size()) return p.mark;
+    const Frame& f = g.frames[p.frame];
+    return p.mark + static_cast<std::uint32_t>(f.pauses) * wait(f.pauseMs);
+}
+
+void Player::advance(std::uint32_t now) {
+    // What a frame sets off (the end of a cleared game) may add more: it joins the queue.
+    if (advancing_) return;
+    advancing_ = true;
+    while (!queue_.empty() && step(queue_.front(), now))
+        queue_.pop_front();
+    advancing_ = false;
+}
+
+int Player::takeInput(Playing& p) {
+    int taken = 0;
+    while (mouseInput) {
+        const auto event = mouseInput();
+        if (!event) break;
+        ++taken;
+        const CutRule& rule = p.timeline.cut;
+        p.hit = p.hit || rule.by == CutRule::By::AnyMouse ||
+                (rule.by == CutRule::By::LeftPress && event->isLeftPress());
+    }
+    return taken;
+}
+
+bool Player::step(Playing& p, std::uint32_t now) {
+    const Timeline& t = p.timeline;
+    if (!p.started) {
+        p.started = true;
+        p.cut = t.startsCut;
+        p.mark = now;
+    }
+    auto nextGroup = [&] {
+        ++p.group;
+        p.frame = 0;
+        p.inGroup = false;
+    };
+    while (p.group < t.groups.size()) {
+        const Group& g = t.groups[p.group];
+        if (!p.inGroup) {
+            p.inGroup = true;
+            if (g.resetsCut) p.cut = t.startsCut;
+            if (p.cut) {
+                for (const Frame& quiet : g.quiet)
+                    show(p, quiet);
+                nextGroup();
+                continue;
+            }
+        }
+        if (p.frame >= g.frames.size()) {
+            nextGroup();
+            continue;
+        }
+        const Frame& f = g.frames[p.frame];
+        if (!p.showAt) {
+            if (now - p.mark < static_cast<std::uint32_t>(f.pauses) * wait(f.pauseMs)) return false;
+            if (!f.takesInput) {
+                show(p, f);
+                p.mark = now;
+                ++p.frame;
+                continue;
+            }
+            p.showAt = now;
+            p.hit = false;
+        }
+        // The input waiting is taken; where each piece costs a pause, what comes in meanwhile too.
+        for (;;) {
+            if (now < *p.showAt) return false;
+            const int taken = takeInput(p);
+            if (taken == 0 || !t.cut.pausePerInput) break;
+            p.showAt = now + static_cast<std::uint32_t>(taken) * wait(21);
+        }
+        p.showAt.reset();
+        p.mark = now;
+        if (!p.hit) {
+            show(p, f);
+            ++p.frame;
+            continue;
+        }
+        p.cut = true;
+        switch (t.cut.then) {
+            case CutRule::Then::JumpToGroupEnd:
+                show(p, g.frames.back());
+                break;
+            case CutRule::Then::RestOfGroupAtOnce:
+                for (std::size_t i = p.frame; i < g.frames.size(); ++i)
+                    show(p, g.frames[i]);
+                break;
+            case CutRule::Then::QuietFromThisGroup:
+                for (const Frame& quiet : g.quiet)
+                    show(p, quiet);
+                break;
+        }
+        nextGroup();
+    }
+    return true;
+}
+
+void Player::show(Playing& p, const Frame& frame) {
+    for (const Step& s : frame.steps) {
+        switch (s.kind) {
+            case Step::Kind::PaintTable:
+                host_.paintTable(p.timeline.scenes[static_cast<std::size_t>(s.scene)], s.stockOnly);
+                break;
+            case Step::Kind::ShowArea:
+                host_.showArea(s.rect);
+                break;
+            case Step::Kind::DrawCard:
+                host_.drawCardOnView(s.rect, s.card);
+                break;
+            case Step::Kind::DrawSprites:
+                host_.drawFrame(s.rect, s.sprites);
+                break;
+            case Step::Kind::FlightFrom:
+                p.flight = s.rect;
+                break;
+            case Step::Kind::FlightTo: {
+                const Rect next = pictureBounds(s.sprites);
+                if (next == p.flight) break;
+                host_.drawFrame(unite(p.flight, next), s.sprites);
+                p.flight = next;
+                break;
+            }
+            case Step::Kind::ShowFlight:
+                host_.showArea(p.flight);
+                break;
+            case Step::Kind::PlaySound:
+                if (settings_.bWave) host_.playSound(s.sound);
+                break;
+            case Step::Kind::Beep:
+                host_.beep(s.value);
+                break;
+            case Step::Kind::Cleared:
+                host_.playClearSequence(s.value);
+                break;
+        }
+    }
+}
+
+}  // namespace mukur3
