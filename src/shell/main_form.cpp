@@ -150,6 +150,12 @@ void TMainForm::FormCreate() {
     statusBar()->setVisible(settings_.bStatusBar);
     // While the table is busy its mouse input waits for the drag or the animation.
     View->onPress = [this](QMouseEvent* e) {
+        // Under a drag's capture every press comes here: one where the Close button shows closes.
+        if (e->button() == Qt::LeftButton &&
+            QApplication::widgetAt(e->globalPosition().toPoint()) == BtnClose) {
+            close();
+            return;
+        }
         takePointerBack(*e);
         const InputEvent event = tableEvent(*View, *e);
         if (busy()) {
