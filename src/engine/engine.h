@@ -152,8 +152,8 @@ class Engine {
     // Output in its place behind the animations still to play: at once when none plays. `scene` is
     // the board a PaintTable step paints.
     void output(std::vector<Step> steps, const Board* scene = nullptr);
-    // The one place animations pause: until `ms` at the animation's speed have passed since
-    // `mark` on the host's tick count. Returns the tick count it ends at.
+    // The pause of the end-of-game drawing, which still waits: until `ms` at the animation's
+    // speed have passed since `mark` on the host's tick count. Returns the tick count it ends at.
     std::uint32_t pauseFrom(std::uint32_t mark, std::uint32_t ms);
     // A release this near its press is a click, not a drag.
     bool isClick(Point press, Point release) const;

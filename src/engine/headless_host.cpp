@@ -66,7 +66,9 @@ void HeadlessHost::settle(InputController& controller) {
                 }
                 break;
             case InputController::State::Animating:
-                ticks_ = std::max(ticks_, controller.due().value_or(ticks_));
+                // On to the frame due; one due already (the clock may wrap) is shown now.
+                if (const std::uint32_t ahead = controller.due().value_or(ticks_) - ticks_; ahead < 1u << 31)
+                    ticks_ += ahead;
                 break;
         }
     }

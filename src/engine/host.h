@@ -126,12 +126,13 @@ class Host {
     virtual void hidePopup() = 0;
     virtual int popupPile() = 0;  // −1 when no popup is shown
 
-    // True once the window is closing or the program has been told to stop: every loop ends at once
-    // (waits return, animations stop, a drag is cancelled) and no question is asked.
+    // True once the window is closing or the program has been told to stop: the end of a cleared
+    // game stops at once (its waits return, its finale is broken off).
     virtual bool stopRequested() = 0;
 
-    // The table is cleared: the window runs Engine::endClearedGame(finale) at once; the headless
-    // host only records it, so that a script can look at the cleared table first.
+    // The table is cleared, and every frame before it shown: the window runs
+    // Engine::endClearedGame(finale) from its event loop; the headless host only records it, so
+    // that a script can look at the cleared table first.
     virtual void playClearSequence(int finale) = 0;
 
     // The drawing, questions and storage of the end of a cleared game, which the engine runs.

@@ -90,7 +90,7 @@ bool Player::step(Playing& p, std::uint32_t now) {
         }
         // The input waiting is taken; where each piece costs a pause, what comes in meanwhile too.
         for (;;) {
-            if (now < *p.showAt) return false;
+            if (static_cast<std::int32_t>(*p.showAt - now) > 0) return false;  // the clock may wrap
             const int taken = takeInput(p);
             if (taken == 0 || !t.cut.pausePerInput) break;
             p.showAt = now + static_cast<std::uint32_t>(taken) * wait(21);

@@ -100,7 +100,6 @@ void InputPump::enter() {
 
 void InputPump::leave() {
     if (--depth_ > 0) return;
-    suspended_ = false;
     QCoreApplication::instance()->removeEventFilter(this);
     // Keys pressed during an animation are handled after it ends; mouse messages are spent. A
     // closing window handles nothing more.
@@ -112,18 +111,6 @@ void InputPump::leave() {
         }
     }
     queue_.clear();
-}
-
-void InputPump::suspend() {
-    if (depth_ == 0 || suspended_) return;
-    suspended_ = true;
-    QCoreApplication::instance()->removeEventFilter(this);
-}
-
-void InputPump::resume() {
-    if (!suspended_) return;
-    suspended_ = false;
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 // The exit item's key, or a left press on its button.

@@ -1,7 +1,6 @@
-// Takes input out of the queue for the engine's own loops (drags, deals, flights): while a loop
-// runs, an application-wide filter swallows mouse and key events into a small queue that the loop
-// reads, so nothing else acts on them; paint events go on as usual. The window's exit still works
-// then: its key or a press on its button triggers it.
+// The window's input for the table while it is busy: the keys as the key tables name them, the
+// queue a drag or an animation takes its input from, and the pump the end of a cleared game still
+// takes its input through.
 #pragma once
 
 #include <QAction>
@@ -47,15 +46,17 @@ class WindowInput : public InputSource {
     std::deque<Queued> queue_;
 };
 
-// Until the end of a cleared game is played on the window's clock too: its drawing runs inside one
-// call, and takes its input here.
+// The end of a cleared game (flash, banner, finale) still runs inside one call. While it runs, an
+// application-wide filter swallows mouse and key events into a small queue that it reads, so that
+// nothing else acts on them; paint events go on. The window's exit still works then: its key or a
+// press on its button triggers it.
 class InputPump : public QObject, public InputSource {
   public:
-    // `view` gives the table coordinates; keys left over when a loop ends go to `window`. Once
-    // `host` asks the loops to stop, waitInput returns at once and left-over keys are dropped.
+    // `view` gives the table coordinates; keys left over when the call ends go to `window`, unless
+    // `host` has been told to stop.
     InputPump(TableView* view, QWidget* window, Host& host);
 
-    // The exit item and the toolbar button that triggers it, which act even while a loop runs.
+    // The exit item and the toolbar button that triggers it, which act even while the call runs.
     void setExit(QAction* item, QWidget* button);
 
     // While an engine operation runs (RAII): input is taken into the queue.
@@ -70,25 +71,10 @@ class InputPump : public QObject, public InputSource {
         InputPump& pump_;
     };
 
-    // While a modal dialog runs inside a loop (RAII): input goes to the dialog as usual, and the
-    // window's timer is served again.
-    class Suspension {
-      public:
-        explicit Suspension(InputPump& pump) : pump_(pump) { pump_.suspend(); }
-        ~Suspension() { pump_.resume(); }
-        Suspension(const Suspension&) = delete;
-        Suspension& operator=(const Suspension&) = delete;
-
-      private:
-        InputPump& pump_;
-    };
-
     // Each real mouse event the loop takes, before it is queued.
     std::function<void(const QMouseEvent&)> onMouse;
 
     std::optional<InputEvent> take(InputFilter filter) override;
-    bool active() const { return depth_ > 0 && !suspended_; }
-    // An engine operation runs, maybe with a modal dialog of its own.
     bool running() const { return depth_ > 0; }
 
   protected:
@@ -107,12 +93,9 @@ class InputPump : public QObject, public InputSource {
     QWidget* exitButton_ = nullptr;
     std::deque<Queued> queue_;
     int depth_ = 0;
-    bool suspended_ = false;
 
     void enter();
     void leave();
-    void suspend();
-    void resume();
     std::optional<InputEvent> takeQueued(InputFilter filter);
     bool asksToExit(const QEvent& event) const;
 };

@@ -41,8 +41,6 @@ namespace mukur3 {
 
 namespace {
 
-// A save that failed; the store hands the notice once a run for each reason. It may come while a
-// loop of the engine runs (a new high score): the box takes the input meanwhile.
 Extent extent(QSize size) {
     return {size.width(), size.height()};
 }
@@ -388,7 +386,7 @@ void TMainForm::buildStatusBar() {
         }
     }
     // Hints of the toolbar and the menus go to the first panel, and leave it empty again.
-    // While a loop of the engine runs, hints stand still: the panel may carry its message.
+    // While the table is busy, hints stand still: the panel may carry its message.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (!busy()) statusPanels_[0]->setText(message);
     });
@@ -518,7 +516,8 @@ void TMainForm::keepGameInProgress() {
     }
 }
 
-// A save that failed is told of from the event loop: the failure may come in the middle of a deal.
+// A save that failed is told of from the event loop: it may come in the middle of a deal or of the
+// end of a game. The store hands the notice once a run for each reason.
 void TMainForm::tellSaveFailure(const std::optional<QString>& notice) {
     if (!notice || stopping_) return;
     QTimer::singleShot(0, this, [this, text = *notice] {
