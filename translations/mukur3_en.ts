@@ -514,6 +514,60 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
 </context>
 <context>
+    <name>mukur3::GameLifecycle</name>
+    <message>
+        <source>前回のゲームは記録が壊れているため、続けられません。
+
+%1</source>
+        <translation>The last game cannot be continued: its record is damaged.
+
+%1</translation>
+    </message>
+    <message>
+        <source>前回のゲームを続けますか？</source>
+        <translation>Continue the last game?</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>このゲームを破棄しますか？</source>
+        <translation>Give up this game?</translation>
+    </message>
+    <message>
+        <source>今後は確認しない</source>
+        <translation>Do not ask again</translation>
+    </message>
+</context>
+<context>
+    <name>mukur3::HintController</name>
+    <message>
+        <source>ヒント: ここからクリアできます（伏せ札を知った上で）</source>
+        <translation>Hint: still winnable (face-down cards known)</translation>
+    </message>
+    <message>
+        <source>ヒントを探しています…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <source>ここからはもうクリアできません（伏せ札を知った上で）</source>
+        <translation>No longer winnable (face-down cards known)</translation>
+    </message>
+    <message>
+        <source>これ以上進める手がありません</source>
+        <translation>There are no more moves</translation>
+    </message>
+    <message>
+        <source>ヒント（推測）: クリアできるかは分かりません</source>
+        <translation>Hint (a guess): winnable or not is unknown</translation>
+    </message>
+</context>
+<context>
     <name>mukur3::TAboutBox</name>
     <message>
         <source>むくる３ のﾊﾞｰｼﾞｮﾝ情報</source>
@@ -696,22 +750,6 @@ The values are kept as they are and written again the next time the game saves.<
         <translation>Close</translation>
     </message>
     <message>
-        <source>ヒント: ここからクリアできます（伏せ札を知った上で）</source>
-        <translation>Hint: still winnable (face-down cards known)</translation>
-    </message>
-    <message>
-        <source>ヒントを探しています…</source>
-        <translation>Looking for a hint…</translation>
-    </message>
-    <message>
-        <source>ここからはもうクリアできません（伏せ札を知った上で）</source>
-        <translation>No longer winnable (face-down cards known)</translation>
-    </message>
-    <message>
-        <source>ヒント（推測）: クリアできるかは分かりません</source>
-        <translation>Hint (a guess): winnable or not is unknown</translation>
-    </message>
-    <message>
         <source>クリアできる配りを探しています…</source>
         <translation>Looking for a winnable deal…</translation>
     </message>
@@ -730,34 +768,6 @@ The values are kept as they are and written again the next time the game saves.<
     <message>
         <source>ゲーム番号は 0 から 4294967295 までの数です</source>
         <translation>A game number is a number from 0 to 4294967295</translation>
-    </message>
-    <message>
-        <source>このゲームを破棄しますか？</source>
-        <translation>Give up this game?</translation>
-    </message>
-    <message>
-        <source>はい(&amp;Y)</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>いいえ(&amp;N)</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>今後は確認しない</source>
-        <translation>Do not ask again</translation>
-    </message>
-    <message>
-        <source>前回のゲームは記録が壊れているため、続けられません。
-
-%1</source>
-        <translation>The last game cannot be continued: its record is damaged.
-
-%1</translation>
-    </message>
-    <message>
-        <source>前回のゲームを続けますか？</source>
-        <translation>Continue the last game?</translation>
     </message>
     <message>
         <source>むくる ３ ヘルプ</source>

@@ -49,7 +49,10 @@ std::uint32_t Engine::pauseFrom(std::uint32_t mark, std::uint32_t ms) {
     for (;;) {
         const std::uint32_t now = host_.tickCount();
         const std::uint32_t elapsed = now - mark;
-        if (elapsed >= wait || host_.stopRequested()) return now;
+        if (elapsed >= wait || host_.stopRequested()) {
+            if (player_.paced && wait > 0) player_.paced(mark + wait, now);
+            return now;
+        }
         host_.sleep(wait - elapsed);
     }
 }

@@ -78,7 +78,9 @@ bool Player::step(Playing& p, std::uint32_t now) {
         }
         const Frame& f = g.frames[p.frame];
         if (!p.showAt) {
-            if (now - p.mark < static_cast<std::uint32_t>(f.pauses) * wait(f.pauseMs)) return false;
+            const std::uint32_t pause = static_cast<std::uint32_t>(f.pauses) * wait(f.pauseMs);
+            if (now - p.mark < pause) return false;
+            if (paced && pause > 0) paced(p.mark + pause, now);
             if (!f.takesInput) {
                 show(p, f);
                 p.mark = now;

@@ -29,6 +29,9 @@ class Player {
     void advance(std::uint32_t now);
     // Frames that take input take it from here.
     MouseInput mouseInput;
+    // Told of each frame shown after a pause: when it was due and when it was shown (a measure of
+    // the frame pacing, for a benchmark).
+    std::function<void(std::uint32_t due, std::uint32_t shown)> paced;
 
   private:
     struct Playing {

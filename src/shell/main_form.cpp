@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLocale>
@@ -138,9 +139,19 @@ void TMainForm::FormCreate() {
     QTimer::singleShot(0, this, [this] { sounds_ = std::make_unique<SoundEffects>(this); });
     popups_ = std::make_unique<CardPopups>(engine_, tableBuffer_, View, names, [this](const QString& text) {
         // A hint's verdict stays in sight while it is on show.
-        if (!hintMove_) statusPanels_[0]->setText(text);
+        if (!hints_.shown()) statusPanels_[0]->setText(text);
     });
     engine_.start();  // seeds, clears without drawing, empties the table, lays it out
+    // For the frame-pacing benchmark: when each frame was due and when it was shown, in ms.
+    if (const QString log = qEnvironmentVariable("MUKUR3_FRAME_LOG"); !log.isEmpty()) {
+        auto file = std::make_shared<QFile>(log);
+        if (file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            engine_.player().paced = [file](std::uint32_t due, std::uint32_t shown) {
+                file->write(QByteArray::number(due) + ' ' + QByteArray::number(shown) + '\n');
+                file->flush();
+            };
+        }
+    }
     AnimBtn->setChecked(settings_.bAnime);
     Deal3Btn->setChecked(settings_.drawsThree());
     SoundBtn->setChecked(settings_.bWave);
@@ -490,9 +501,8 @@ void TMainForm::Timer1Timer() {
     // A save that failed is tried again now and then: it lands once the disk takes it, without
     // waiting for the next move or the exit.
     if (++ticks_ % kRetryTicks == 0 && store_.hasUnsaved()) tellSaveFailure(store_.retryUnsaved());
-    if (!savedGameOffered_) {
+    if (!lifecycle_.offered()) {
         // After the splash, so that the question is seen.
-        savedGameOffered_ = true;
         offerSavedGame();
         if (busy()) return;
     }
@@ -503,17 +513,6 @@ void TMainForm::UpdateCaption() {
     setWindowTitle(windowTitleText() + QString(" %1 - Level:%2")
                                            .arg(QString::fromUtf8(kindRow(gameKind(settings_)).name))
                                            .arg(settings_.Level + 1));
-}
-
-// After every move, so that a game survives a kill too. Not before the kept game was offered,
-// which this would overwrite.
-void TMainForm::keepGameInProgress() {
-    if (!savedGameOffered_) return;
-    if (engine_.inProgress()) {
-        tellSaveFailure(store_.saveGame(encodeSavedGame(engine_.savedGame())));
-    } else {
-        tellSaveFailure(store_.removeSavedGame());
-    }
 }
 
 // A save that failed is told of from the event loop: it may come in the middle of a deal or of the
@@ -551,8 +550,8 @@ void TMainForm::pace() {
 void TMainForm::settled() {
     if (!samePiles(before_, engine_.board)) {
         before_ = engine_.board;
-        clearHint();  // a hint belongs to the position it was asked in
-        keepGameInProgress();
+        hints_.clear();  // a hint belongs to the position it was asked in
+        lifecycle_.keep();
     }
     if (resizedWhileBusy_) FormResize();
     // The keys typed meanwhile act now, in order; the mouse input left was spent.
@@ -615,65 +614,7 @@ void TMainForm::noticeNoMovesLeft() {
 }
 
 void TMainForm::MenuHintClick() {
-    if (busy() || engine_.board.totalCards() != kDeckSize || engine_.kind().isCleared(engine_.board)) return;
-    const QString proven = tr("ヒント: ここからクリアできます（伏せ札を知った上で）");
-    if (const auto next = knownLine_.nextFrom(engine_.board, settings_)) return showHint(*next, proven);
-    clearHint();
-    statusPanels_[0]->setText(tr("ヒントを探しています…"));
-    const Board position = engine_.board;
-    const Settings rules = settings_;
-    hints_.request<Hint>(
-        [position, rules](const std::atomic<bool>& stop) {
-            SolveLimits limits;
-            limits.maxTime = std::chrono::seconds(2);
-            return hintSearch(position, rules, limits, stop);
-        },
-        [this, position, proven](const Hint& hint) {
-            if (hint.verdict == Verdict::Winnable) knownLine_ = KnownLine(position, settings_, hint.line);
-            if (hint.verdict == Verdict::Unwinnable) {
-                statusPanels_[0]->setText(tr("ここからはもうクリアできません（伏せ札を知った上で）"));
-            } else if (!hint.move) {
-                statusPanels_[0]->setText(tr("これ以上進める手がありません"));
-            } else {
-                showHint(*hint.move,
-                         hint.guessed ? tr("ヒント（推測）: クリアできるかは分かりません") : proven);
-            }
-        });
-}
-
-// Frames the cards the move takes and where they go, and puts the pointer on the cards to take,
-// where the keys pick them up.
-void TMainForm::showHint(const Move& move, const QString& verdict) {
-    const Board& board = engine_.board;
-    auto place = [&](int pile, int index) {
-        return board.empty(pile) ? engine_.layout.pile(pile) : engine_.CardRect(pile, index);
-    };
-    std::vector<Rect> marks;
-    Point grip{};
-    if (move.type == Move::Type::Draw || move.type == Move::Type::Recycle) {
-        marks.push_back(place(kStock, -1));
-    } else {
-        const int base = move.type == Move::Type::Run ? board.count(move.from) - move.count : -1;
-        Rect taken = place(move.from, base);
-        if (base >= 0) taken = unite(taken, place(move.from, -1));
-        marks.push_back(taken);
-        if (move.to >= 0) marks.push_back(place(move.to, -1));
-    }
-    // The top of a run's base card is the part of it that shows.
-    const Rect& first = marks.front();
-    const Point middle{(first.left + first.right - 1) / 2, (first.top + first.bottom - 1) / 2};
-    grip = move.type == Move::Type::Run ? Point{middle.x, first.top + 8} : middle;
-    View->setMarks(std::move(marks));
-    statusPanels_[0]->setText(verdict);
-    hintMove_ = move;
-    hintGrip_ = grip;
-    setPointer(grip);
-}
-
-void TMainForm::clearHint() {
-    hints_.cancel();
-    hintMove_.reset();
-    View->setMarks({});
+    if (!busy()) hints_.ask();
 }
 
 // The window asks for winnable deals before it deals: a deal no one gave a number is the clock's.
@@ -737,58 +678,13 @@ void TMainForm::MenuRedoClick() {
 }
 
 bool TMainForm::confirmDiscard() {
-    if (busy()) return false;  // the deal would not be made now anyway
-    if (!engine_.inProgress()) return true;
-    if (!settings_.bNoDiscardAsk && !askDiscard()) return false;
-    // Gone from the store the moment it is thrown away: a kill during the next deal must not bring
-    // it back, least of all once it is counted as lost.
-    if (savedGameOffered_) tellSaveFailure(store_.removeSavedGame());
-    engine_.abandonGame();
-    return true;
-}
-
-bool TMainForm::askDiscard() {
-    QMessageBox box(QMessageBox::Question, windowTitle(), tr("このゲームを破棄しますか？"),
-                    QMessageBox::NoButton, this);
-    QPushButton* yes = box.addButton(tr("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(tr("いいえ(&N)"), QMessageBox::NoRole);
-    box.setDefaultButton(no);  // a game is not lost to a stray Enter
-    auto* dontAsk = new QCheckBox(tr("今後は確認しない"), &box);
-    box.setCheckBox(dontAsk);
-    box.exec();
-    if (dontAsk->isChecked()) {
-        settings_.bNoDiscardAsk = true;
-        tellSaveFailure(store_.saveOptions(settings_));
-    }
-    return box.clickedButton() == yes;
+    return !busy() && lifecycle_.mayDiscard();  // busy, the deal would not be made now anyway
 }
 
 void TMainForm::offerSavedGame() {
-    const SavedGameText text = store_.loadSavedGame();
-    if (text.empty()) return;
-    const SavedGameReading read = decodeSavedGame(text);
-    bool resume = false;
-    if (!read.game) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("前回のゲームは記録が壊れているため、続けられません。\n\n%1")
-                                 .arg(QCoreApplication::translate("SavedGame", read.problemText.c_str())
-                                          .arg(QString::fromStdString(read.problemKey))));
-    } else if (settings_.bAutoResume) {
-        resume = true;
-    } else {
-        QMessageBox box(QMessageBox::Question, windowTitle(), tr("前回のゲームを続けますか？"),
-                        QMessageBox::NoButton, this);
-        QPushButton* yes = box.addButton(tr("はい(&Y)"), QMessageBox::YesRole);
-        box.addButton(tr("いいえ(&N)"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.exec();
-        // A window closed meanwhile keeps the game for the next start.
-        if (!isVisible()) return;
-        resume = box.clickedButton() == yes;
-    }
-    tellSaveFailure(store_.removeSavedGame());
-    if (!resume) return;
-    run([&] { engine_.resumeGame(*read.game); });
+    const auto game = lifecycle_.offer();
+    if (!game) return;
+    run([&] { engine_.resumeGame(*game); });
     dealt_ = true;
     UpdateCaption();
     Deal3Btn->setChecked(settings_.drawsThree());
@@ -824,18 +720,7 @@ void TMainForm::MenuOptionClick() {
     const Settings before = settings_;
     TOptionDlg dialog(settings_, session_, store_.developerCode(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    // Only other rules need another deal; a game in progress stays for the looks, the sound and
-    // the like, or when the player keeps it: then the rules stay as they were.
-    const bool rulesChanged = before.GAME != settings_.GAME || before.Level != settings_.Level ||
-                              before.MEKURI != settings_.MEKURI || before.SETCARD != settings_.SETCARD;
-    bool dealAgain = !engine_.inProgress() || rulesChanged;
-    if (engine_.inProgress() && rulesChanged && !confirmDiscard()) {
-        settings_.GAME = before.GAME;
-        settings_.Level = before.Level;
-        settings_.MEKURI = before.MEKURI;
-        settings_.SETCARD = before.SETCARD;
-        dealAgain = false;
-    }
+    const bool dealAgain = lifecycle_.dealsAgainAfter(before);
     tellSaveFailure(store_.saveOptions(settings_));
     applyLanguage(settings_.Language);
     // The toggles show what the dialog chose.
@@ -891,11 +776,9 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (!key) return QMainWindow::keyPressEvent(event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     // Enter waits for the hint asked for: it would take whatever card lies under the pointer.
-    if (*key == Key::Enter && hints_.pending()) return;
-    if (hintMove_ && *key == Key::Enter && pointer() == hintGrip_) {
-        const Move move = *hintMove_;
-        return run([&] { engine_.playMove(move); });
-    }
+    if (*key == Key::Enter && hints_.searching()) return;
+    if (const auto move = *key == Key::Enter ? hints_.moveAt(pointer()) : std::nullopt)
+        return run([&] { engine_.playMove(*move); });
     run([&] { engine_.FormKeyDown(*key, shift); });
 }
 

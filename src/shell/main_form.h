@@ -21,6 +21,8 @@
 #include "qtsupport/settings_store.h"
 #include "qtsupport/sound_effects.h"
 #include "qtsupport/table_painter.h"
+#include "shell/game_lifecycle.h"
+#include "shell/hint_controller.h"
 #include "shell/input_pump.h"
 #include "shell/solver_worker.h"
 #include "shell/window_sizing.h"
@@ -88,6 +90,8 @@ class TMainForm : public QMainWindow, public Host {
     Settings settings_;
     Engine engine_{settings_, *this};
     SettingsStore store_;
+    GameLifecycle lifecycle_{engine_, store_, this,
+                             [this](const std::optional<QString>& notice) { tellSaveFailure(notice); }};
     CardFaces faces_;
     QImage back_;
     QImage tableBuffer_;
@@ -123,15 +127,13 @@ class TMainForm : public QMainWindow, public Host {
 
     QAction* MenuUndo = nullptr;
     QAction* MenuRedo = nullptr;
-    bool savedGameOffered_ = false;  // the game kept at the last exit was offered this run
     QAction* MenuRestart = nullptr;
     QAction* MenuHint = nullptr;
-    SolverWorker hints_;
-    SolverWorker dealSearch_;  // a winnable deal
-    KnownLine knownLine_;      // the last winning line found, for the next hints along it
-    // The hint on show: Enter with the pointer still where the hint put it makes the move.
-    std::optional<Move> hintMove_;
-    Point hintGrip_{};
+    HintController hints_{engine_,
+                          {[this](const QString& text) { statusPanels_[0]->setText(text); },
+                           [this](std::vector<Rect> marks) { View->setMarks(std::move(marks)); },
+                           [this](Point grip) { setPointer(grip); }}};
+    SolverWorker dealSearch_;    // a winnable deal
     bool dealt_ = false;         // a deal has been made this run
     bool stuckNoticed_ = false;  // the no-moves notice was shown for the stuck position
     QAction* MenuExit = nullptr;
@@ -175,12 +177,7 @@ class TMainForm : public QMainWindow, public Host {
     void MenuRedoClick();
     void MenuRestartClick();
     void MenuDealNumberClick();
-    // Shows the next move of a winning line from here, or a likely one when the solver cannot tell.
     void MenuHintClick();
-    void showHint(const Move& move, const QString& verdict);
-    void clearHint();
-    // Writes the game in progress to the store, or removes the kept one when none is in progress.
-    void keepGameInProgress();
     // After a move: tells the player, once, when nothing more can be done but turning the stock
     // and moving cards to and fro, and offers to take a move back or deal anew.
     void noticeNoMovesLeft();
@@ -191,12 +188,9 @@ class TMainForm : public QMainWindow, public Host {
     void MenuAboutClick();
     void ClearBtnClick();
     void selectGame(int kind);
-    // Whether a game in progress may be thrown away for a new deal: asks unless told not to. A game
-    // thrown away is counted as lost and no longer kept.
+    // Whether the game in progress may be thrown away for a new deal (never while the table is busy).
     bool confirmDiscard();
-    bool askDiscard();
-    // At start: goes on with the game kept at the last exit, asking first unless told not to; a
-    // kept game that does not check out is dropped with a notice. Either way it is removed.
+    // At start: goes on with the game kept at the last exit, if the player wants it.
     void offerSavedGame();
     bool busy() const;
     void tellSaveFailure(const std::optional<QString>& notice);
