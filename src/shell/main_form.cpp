@@ -537,6 +537,7 @@ void TMainForm::run(Operation&& operation) {
 }
 
 void TMainForm::pace() {
+    if (stopping_) return;
     controller_.advance(tickCount());
     if (const auto due = controller_.due()) {
         const std::uint32_t now = tickCount();
@@ -817,6 +818,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     stopping_ = true;  // no box from here on
+    // Nor another frame or sound: the sound system is taken down as the program ends.
+    animator_.stop();
     // A game kept to go on with has not ended; any other on the table counts as lost.
     if (!engine_.inProgress()) engine_.abandonGame();
     // Full screen is for this run: the window is kept as it was around it.
@@ -942,7 +945,7 @@ std::int64_t TMainForm::calendarSeconds() {
 }
 
 void TMainForm::playSound(Sound id) {
-    if (sounds_) sounds_->PlaySoundEffect(static_cast<int>(id) - static_cast<int>(Sound::Fly));
+    if (sounds_ && !stopping_) sounds_->PlaySoundEffect(static_cast<int>(id) - static_cast<int>(Sound::Fly));
 }
 
 void TMainForm::beep(int) {
