@@ -86,7 +86,7 @@ void FlightFrame(benchmark::State& state) {
     for (auto _ : state) {
         const int dx = step++ % 40 * 10;
         const Rect card = from.moved(dx, dx / 2);
-        const Sprite sprites[] = {{Sprite::Kind::CardImage, card, makeCard(3, 1)}};
+        const Sprite sprites[] = {Sprite::image(card, makeCard(3, 1))};
         const QRect area = toQRect(unite(card.moved(-10, -5), card));
         table.painter.paintFrame(table.view, table.tableBuffer, area, sprites);
         benchmark::DoNotOptimize(table.view.constBits());

@@ -9,17 +9,16 @@
 namespace mukur3 {
 
 Picture cardPicture(Card card) {
-    return {Sprite{Sprite::Kind::CardImage, cardAt(0, 0), card, 0}};
+    return {Sprite::image(cardAt(0, 0), card)};
 }
 
 Picture runPicture(std::span<const Card> cards, int step) {
     const int height = kCardHeight + step * (static_cast<int>(cards.size()) - 1);
     Picture picture;
-    picture.push_back(
-        {Sprite::Kind::Fill, {0, 0, kCardWidth, height}, kNoCard, isRedCard(cards.front()) ? kRed : kBlack});
+    picture.push_back(Sprite::fill({0, 0, kCardWidth, height}, isRedCard(cards.front()) ? kRed : kBlack));
     int y = 0;
     for (Card c : cards) {
-        picture.push_back({Sprite::Kind::CardImage, cardAt(0, y), c, 0});
+        picture.push_back(Sprite::image(cardAt(0, y), c));
         y += step;
     }
     return picture;
@@ -42,25 +41,6 @@ Picture placed(const Picture& picture, Point topLeft) {
 Rect interpolate(const Rect& a, const Rect& b, int i, int n) {
     auto edge = [&](int from, int to) { return from + (to - from) * i / n; };
     return {edge(a.left, b.left), edge(a.top, b.top), edge(a.right, b.right), edge(a.bottom, b.bottom)};
-}
-
-std::uint32_t Engine::pauseFrom(std::uint32_t mark, std::uint32_t ms) {
-    const std::uint32_t wait = ms * pauseQuarters(settings) / 4;
-    for (;;) {
-        const std::uint32_t now = host_.tickCount();
-        const std::uint32_t elapsed = now - mark;
-        if (elapsed >= wait || host_.stopRequested()) {
-            if (player_.paced && wait > 0) player_.paced(mark + wait, now);
-            return now;
-        }
-        host_.sleep(wait - elapsed);
-    }
-}
-
-void Engine::tickWait(int steps) {
-    std::uint32_t mark = host_.tickCount();
-    for (steps = std::min(steps, 500); steps > 0 && !host_.stopRequested(); --steps)
-        mark = pauseFrom(mark, 21);  // more than 20 ms
 }
 
 bool Engine::showsFrames() const {

@@ -10,9 +10,6 @@ namespace mukur3 {
 inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kRed = 0x0000FF;  // 0x00BBGGRR
 
-// A picture is a list of sprites placed relative to its top-left corner.
-using Picture = std::vector<Sprite>;
-
 Picture cardPicture(Card card);
 // A run of column cards `step` px apart on a background of the base card's building colour.
 Picture runPicture(std::span<const Card> cards, int step);

@@ -99,10 +99,14 @@ class Engine {
     void showScore();
     void timerTick();
     bool checkCleared();
-    // After a clear: the flash and the banner, the emptied table, the finale's bonus, and the score
-    // into the high scores (or the clock back to the time of day). The finale's last picture stays
-    // on the view: the window asks there whether to play again, then deals or repaints.
-    void endClearedGame(int finale);
+    // After a clear: the table emptied at once; the flash, the banner and finale `finale` queued to
+    // play (none for a host that draws nothing), the finale's bonus added as it plays, and at its
+    // end the score into the high scores (or the clock back to the time of day). The finale's last
+    // picture stays on the view: the window asks there whether to play again, then deals or repaints.
+    void endClearedGame(std::optional<int> finale);
+    // The window closes: the animations still to play are dropped, and a cleared game ends with the
+    // points it has.
+    void stop();
     HighScores highScores;
     // A game left uncleared (a new deal, another kind or level, quitting) counts as lost once a
     // move was made in it.
@@ -129,9 +133,6 @@ class Engine {
     Player& player() { return player_; }
     bool animating() const { return player_.playing(); }
 
-    // A wait of n steps of just over 20 ms on the host's tick count, at most 500, at the
-    // animation's speed.
-    void tickWait(int steps);
     // Whether an animation shows its in-between frames: it is on and not instant.
     bool showsFrames() const;
     void repaint();  // the whole table off screen and onto the view
@@ -146,15 +147,20 @@ class Engine {
 
     // The one place a finished game goes into the statistics, through the host.
     void recordGame(bool cleared, double endTime);
+    // A cleared table whose end is playing: whether it was cleared (not the developer's button),
+    // and when.
+    struct Ending {
+        bool cleared = false;
+        double at = 0.0;
+    };
+    std::optional<Ending> ending_;
+    void finishClearedGame();
 
     void sound(Sound id);
     void beep(int type);
     // Output in its place behind the animations still to play: at once when none plays. `scene` is
     // the board a PaintTable step paints.
     void output(std::vector<Step> steps, const Board* scene = nullptr);
-    // The pause of the end-of-game drawing, which still waits: until `ms` at the animation's
-    // speed have passed since `mark` on the host's tick count. Returns the tick count it ends at.
-    std::uint32_t pauseFrom(std::uint32_t mark, std::uint32_t ms);
     // A release this near its press is a click, not a drag.
     bool isClick(Point press, Point release) const;
     void paint(const Board& scene, bool stockOnly = false);

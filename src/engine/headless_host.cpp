@@ -12,16 +12,9 @@ std::vector<HeadlessHost::Event> HeadlessHost::takeEvents() {
     return taken;
 }
 
-void HeadlessHost::paintTable(const Board&, bool) {
-    ++tablePaints;
-}
-
-void HeadlessHost::showArea(const Rect&) {}
-
-void HeadlessHost::drawCardOnView(const Rect&, Card) {}
-
-void HeadlessHost::drawFrame(const Rect&, std::span<const Sprite>) {
-    ++frames;
+void HeadlessHost::draw(const Step& step, const Board*) {
+    if (step.kind == Step::Kind::PaintTable) ++tablePaints;
+    if (step.kind == Step::Kind::DrawSprites) ++frames;
 }
 
 void HeadlessHost::reframeCards(GameKind) {

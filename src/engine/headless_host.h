@@ -37,10 +37,7 @@ class HeadlessHost : public Host, public InputSource {
     Cursor cursor = Cursor::Arrow;
     bool captured = false;
 
-    void paintTable(const Board& board, bool stockOnly) override;
-    void showArea(const Rect& area) override;
-    void drawCardOnView(const Rect& rect, Card card) override;
-    void drawFrame(const Rect& area, std::span<const Sprite> sprites) override;
+    void draw(const Step& step, const Board* scene) override;
     void reframeCards(GameKind kind) override;
     Point pointer() override { return pointer_; }
     void setPointer(Point p) override { pointer_ = p; }
@@ -53,7 +50,6 @@ class HeadlessHost : public Host, public InputSource {
     void settle(InputController& controller);
     int startDragDistance() override { return dragDistance; }
     std::uint32_t tickCount() override { return ticks_; }
-    void sleep(std::uint32_t ms) override { ticks_ += ms; }
     double timeOfDay() override { return timeOfDay_; }
     std::int64_t calendarSeconds() override { return calendarSeconds_; }
     std::uint32_t chooseDeal(std::uint32_t fromClock) override {
@@ -71,18 +67,13 @@ class HeadlessHost : public Host, public InputSource {
     void hidePopup() override { popupPile_ = -1; }
     int popupPile() override { return popupPile_; }
     void playClearSequence(int finale) override { events_.push_back({Event::Kind::Clear, finale}); }
-    bool stopRequested() override { return stopping; }
-    void flashTable() override {}
-    void showClearBanner() override {}
     void showBreakHint(bool shown) override { breakHints.push_back(shown); }
-    void playFinale(int) override {}
     void highScoresChanged() override { ++highScoreSaves; }
     void gameFinished(const GameResult& result) override { finishedGames.push_back(result); }
     // The calendar clock as a day count (UTC stands in for local time).
     double localDateTime() override { return static_cast<double>(calendarSeconds_) / 86400.0 + 25569.0; }
 
     int dragDistance = 10;  // the toolkit's default
-    bool stopping = false;  // the tests' stand-in for a closing window
     // Picks the deal for chooseDeal (the driver's winnable deals); none: the clock's.
     std::function<std::uint32_t(std::uint32_t)> dealChooser;
     std::vector<bool> breakHints;

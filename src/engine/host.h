@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/card.h"
@@ -70,30 +71,102 @@ class InputSource {
 
 // One thing drawn in a composed frame.
 struct Sprite {
-    enum class Kind { CardImage, Fill, Outline };
+    enum class Kind {
+        CardImage,  // `card` stretched into `rect` (its back when face down), or its `part` only
+        Fill,       // `rect` in `colour`
+        Outline,    // the highlight: a frame 2 px wide just inside `rect`
+        Border,     // a line 1 px wide of `colour` just inside `rect`
+        Negative,   // what lies under `rect`, in negative
+        Text,       // "clear" in `colour`, its box's corner at `rect`'s, `size` px high
+    };
     Kind kind = Kind::CardImage;
     Rect rect{};
-    Card card = kNoCard;       // CardImage: the face, or the back when the byte is face down
-    std::uint32_t colour = 0;  // Fill: 0x00BBGGRR
+    Card card = kNoCard;
+    std::uint32_t colour = 0;  // 0x00BBGGRR
+    int turn = 0;              // CardImage: quarter turns clockwise (−1 counter-clockwise, 2 upside down)
+    Rect part{};               // CardImage: the part of the 60 × 100 card drawn at `rect`; empty: all
+    int size = 0;              // Text
+
+    static Sprite image(const Rect& rect, Card card) { return make(Kind::CardImage, rect, card, 0); }
+    static Sprite fill(const Rect& rect, std::uint32_t colour) {
+        return make(Kind::Fill, rect, kNoCard, colour);
+    }
+    static Sprite outline(const Rect& rect) { return make(Kind::Outline, rect, kNoCard, 0); }
+    static Sprite border(const Rect& rect, std::uint32_t colour) {
+        return make(Kind::Border, rect, kNoCard, colour);
+    }
+    static Sprite negative(const Rect& rect) { return make(Kind::Negative, rect, kNoCard, 0); }
+    static Sprite text(Point corner, int size, std::uint32_t colour) {
+        Sprite s = make(Kind::Text, {corner.x, corner.y, corner.x, corner.y}, kNoCard, colour);
+        s.size = size;
+        return s;
+    }
+
+  private:
+    static Sprite make(Kind kind, const Rect& rect, Card card, std::uint32_t colour) {
+        Sprite s;
+        s.kind = kind;
+        s.rect = rect;
+        s.card = card;
+        s.colour = colour;
+        return s;
+    }
 };
+
+// A picture is a list of sprites placed relative to its top-left corner.
+using Picture = std::vector<Sprite>;
 
 enum class Cursor { Arrow, Hand };
 
 // The four sounds, by their resource numbers.
 enum class Sound : int { Fly = 10000, Turn = 10001, Place = 10002, Clear = 10003 };
 
+// One thing an animation's frame does. The view shows a picture of its own and keeps an off-screen
+// picture of the table to restore it from.
+struct Step {
+    enum class Kind {
+        PaintTable,   // composes scene `scene` off screen (stock and waste only with `stockOnly`)
+        ShowArea,     // copies the off-screen table inside `rect` onto the view
+        DrawCard,     // draws `card` in `rect` straight onto the view
+        DrawSprites,  // the off-screen table inside `rect` with `sprites` over it
+        DrawOnView,   // `sprites` straight onto the view, over what it shows
+        DrawOnTable,  // `sprites` onto the off-screen table; the view shows them once an area is shown
+        FlightFrom,   // a moving picture starts at `rect`
+        // The moving picture at its next place: only the union of its old and new places is drawn,
+        // and nothing when the place did not change.
+        FlightTo,
+        ShowFlight,  // copies the off-screen table where the moving picture last was
+        PlaySound,
+        Beep,       // the warning sound of type `value`
+        Cleared,    // the table is cleared: finale `value` is to play once this is shown
+        AddPoints,  // `value` bonus points, at the score's factor
+        BreakHint,  // `value` 1: a key or a click breaks the finale off; 0: no longer
+        Finished,   // the end of a cleared game has played: the score is final
+    };
+    Kind kind = Kind::ShowArea;
+    Rect rect{};
+    Card card = kNoCard;
+    int scene = -1;
+    bool stockOnly = false;
+    Sound sound = Sound::Fly;
+    int value = 0;
+    Picture sprites;
+
+    static Step of(Kind kind, const Rect& rect = {}) {
+        Step s;
+        s.kind = kind;
+        s.rect = rect;
+        return s;
+    }
+};
+
 class Host {
   public:
     virtual ~Host() = default;
 
-    // Painting. paintTable composes the whole table (or stock and waste only) off screen from a
-    // board: the engine's own, or a scene of an animation; nothing reaches the view until showArea.
-    virtual void paintTable(const Board& board, bool stockOnly) = 0;
-    virtual void showArea(const Rect& area) = 0;
-    // Draws a card (its back when face down) straight onto the view.
-    virtual void drawCardOnView(const Rect& rect, Card card) = 0;
-    // One animation frame: the off-screen table inside `area`, the sprites over it, copied to the view.
-    virtual void drawFrame(const Rect& area, std::span<const Sprite> sprites) = 0;
+    // Draws one step of a frame: PaintTable onto `scene`, the others need none. The player turns
+    // a flight's steps into the areas they draw.
+    virtual void draw(const Step& step, const Board* scene) = 0;
     // The card faces carry a frame in their building colour in Game1, black otherwise.
     virtual void reframeCards(GameKind kind) = 0;
 
@@ -108,8 +181,7 @@ class Host {
 
     // Time.
     virtual std::uint32_t tickCount() = 0;  // milliseconds
-    virtual void sleep(std::uint32_t ms) = 0;
-    virtual double timeOfDay() = 0;  // fraction of a day
+    virtual double timeOfDay() = 0;         // fraction of a day
     virtual std::int64_t calendarSeconds() = 0;
     // The number of a new deal that no one asked a number for: `fromClock` (the calendar clock's),
     // or another the host prefers, such as the next one that can be won.
@@ -126,22 +198,13 @@ class Host {
     virtual void hidePopup() = 0;
     virtual int popupPile() = 0;  // −1 when no popup is shown
 
-    // True once the window is closing or the program has been told to stop: the end of a cleared
-    // game stops at once (its waits return, its finale is broken off).
-    virtual bool stopRequested() = 0;
-
-    // The table is cleared, and every frame before it shown: the window runs
-    // Engine::endClearedGame(finale) from its event loop; the headless host only records it, so
-    // that a script can look at the cleared table first.
+    // The table is cleared, and every frame before it shown: the window has
+    // Engine::endClearedGame(finale) queue the end of the game; the headless host only records it,
+    // so that a script can look at the cleared table first.
     virtual void playClearSequence(int finale) = 0;
 
-    // The drawing, questions and storage of the end of a cleared game, which the engine runs.
-    virtual void flashTable() = 0;       // the table in negative for a moment
-    virtual void showClearBanner() = 0;  // "clear" zooming across the table
+    // The end of a cleared game: whether the finale may be broken off now, and what it stored.
     virtual void showBreakHint(bool shown) = 0;
-    // Finale 0..5 on the emptied table, adding its bonus through Engine::addPoints as its cards
-    // land, until it ends or is broken off.
-    virtual void playFinale(int finale) = 0;
     virtual void highScoresChanged() = 0;                     // saved as soon as they change
     virtual void gameFinished(const GameResult& result) = 0;  // into the statistics, saved at once
     virtual double localDateTime() = 0;  // days since 30 December 1899, the time as the fraction

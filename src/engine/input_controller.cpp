@@ -3,7 +3,7 @@
 namespace mukur3 {
 
 InputController::InputController(Engine& engine, InputSource& input) : engine_(engine), input_(input) {
-    engine_.player().mouseInput = [this] { return input_.take(InputFilter::Mouse); };
+    engine_.player().input = [this](InputFilter filter) { return input_.take(filter); };
 }
 
 InputController::State InputController::state() const {

@@ -30,7 +30,12 @@ struct Engine::Drag {
 };
 
 // Here, where a drag is a whole type.
-Engine::Engine(Settings& s, Host& host) : settings(s), host_(host) {}
+Engine::Engine(Settings& s, Host& host) : settings(s), host_(host) {
+    player_.reached = [this](const Step& step) {
+        if (step.kind == Step::Kind::AddPoints) addPoints(step.value);
+        if (step.kind == Step::Kind::Finished) finishClearedGame();
+    };
+}
 Engine::~Engine() = default;
 
 DropTarget Engine::dropTarget(Card card, const Rect& rect) const {
@@ -88,13 +93,12 @@ void Engine::drawDrag(Drag& drag) {
     drag.offset = {p.x - drag.press.x, p.y - drag.press.y};
     const Rect card = drag.cardPlace();
     Picture frame;
-    if (!drag.isRun()) frame.push_back({Sprite::Kind::Fill, drag.place(), kNoCard, kBlack});
+    if (!drag.isRun()) frame.push_back(Sprite::fill(drag.place(), kBlack));
     for (const Sprite& s : placed(drag.picture, {card.left, card.top}))
         frame.push_back(s);
     const DropTarget target = dragTarget(drag);
     if (target && target.pile != drag.origin) {
-        frame.push_back(
-            {Sprite::Kind::Outline, {card.left + 1, card.top + 1, card.right, card.bottom}, kNoCard, 0});
+        frame.push_back(Sprite::outline({card.left + 1, card.top + 1, card.right, card.bottom}));
     }
     const Rect area = pictureBounds(frame);
     std::vector<Step> steps;

@@ -36,16 +36,45 @@ void Player::advance(std::uint32_t now) {
 }
 
 int Player::takeInput(Playing& p) {
+    const CutRule& rule = p.timeline.cut;
+    const InputFilter filter =
+        rule.keys || rule.by == CutRule::By::PressOrKey ? InputFilter::MouseAndKeys : InputFilter::Mouse;
     int taken = 0;
-    while (mouseInput) {
-        const auto event = mouseInput();
+    while (input && (rule.takes == 0 || taken < rule.takes) && !(rule.takes > 0 && p.hit)) {
+        const auto event = input(filter);
         if (!event) break;
         ++taken;
-        const CutRule& rule = p.timeline.cut;
-        p.hit = p.hit || rule.by == CutRule::By::AnyMouse ||
-                (rule.by == CutRule::By::LeftPress && event->isLeftPress());
+        switch (rule.by) {
+            case CutRule::By::Nothing:
+                break;
+            case CutRule::By::AnyMouse:
+                p.hit = p.hit || event->isMouse();
+                break;
+            case CutRule::By::LeftPress:
+                p.hit = p.hit || event->isLeftPress();
+                break;
+            case CutRule::By::PressOrKey:
+                p.hit = p.hit || (event->isLeftPress() && !event->doubleClick) ||
+                        event->kind == InputEvent::Kind::KeyDown;
+                break;
+        }
     }
     return taken;
+}
+
+void Player::stop() {
+    std::deque<Playing> dropped;
+    dropped.swap(queue_);
+    for (Playing& p : dropped) {
+        const Timeline& t = p.timeline;
+        for (std::size_t g = p.group; g < t.groups.size(); ++g) {
+            for (const Frame& f : t.groups[g].frames) {
+                for (const Step& s : f.steps) {
+                    if (s.kind == Step::Kind::Finished && reached) reached(s);
+                }
+            }
+        }
+    }
 }
 
 bool Player::step(Playing& p, std::uint32_t now) {
@@ -117,6 +146,12 @@ bool Player::step(Playing& p, std::uint32_t now) {
                 for (const Frame& quiet : g.quiet)
                     show(p, quiet);
                 break;
+            case CutRule::Then::RestOfSegment: {
+                const int segment = f.segment;
+                while (p.frame < g.frames.size() && g.frames[p.frame].segment == segment)
+                    ++p.frame;
+                continue;
+            }
         }
         nextGroup();
     }
@@ -127,16 +162,7 @@ void Player::show(Playing& p, const Frame& frame) {
     for (const Step& s : frame.steps) {
         switch (s.kind) {
             case Step::Kind::PaintTable:
-                host_.paintTable(p.timeline.scenes[static_cast<std::size_t>(s.scene)], s.stockOnly);
-                break;
-            case Step::Kind::ShowArea:
-                host_.showArea(s.rect);
-                break;
-            case Step::Kind::DrawCard:
-                host_.drawCardOnView(s.rect, s.card);
-                break;
-            case Step::Kind::DrawSprites:
-                host_.drawFrame(s.rect, s.sprites);
+                host_.draw(s, &p.timeline.scenes[static_cast<std::size_t>(s.scene)]);
                 break;
             case Step::Kind::FlightFrom:
                 p.flight = s.rect;
@@ -144,12 +170,14 @@ void Player::show(Playing& p, const Frame& frame) {
             case Step::Kind::FlightTo: {
                 const Rect next = pictureBounds(s.sprites);
                 if (next == p.flight) break;
-                host_.drawFrame(unite(p.flight, next), s.sprites);
+                Step drawn = Step::of(Step::Kind::DrawSprites, unite(p.flight, next));
+                drawn.sprites = s.sprites;
+                host_.draw(drawn, nullptr);
                 p.flight = next;
                 break;
             }
             case Step::Kind::ShowFlight:
-                host_.showArea(p.flight);
+                host_.draw(Step::of(Step::Kind::ShowArea, p.flight), nullptr);
                 break;
             case Step::Kind::PlaySound:
                 if (settings_.bWave) host_.playSound(s.sound);
@@ -159,6 +187,20 @@ void Player::show(Playing& p, const Frame& frame) {
                 break;
             case Step::Kind::Cleared:
                 host_.playClearSequence(s.value);
+                break;
+            case Step::Kind::BreakHint:
+                host_.showBreakHint(s.value != 0);
+                break;
+            case Step::Kind::AddPoints:
+            case Step::Kind::Finished:
+                if (reached) reached(s);
+                break;
+            case Step::Kind::ShowArea:
+            case Step::Kind::DrawCard:
+            case Step::Kind::DrawSprites:
+            case Step::Kind::DrawOnView:
+            case Step::Kind::DrawOnTable:
+                host_.draw(s, nullptr);
                 break;
         }
     }

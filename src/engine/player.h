@@ -16,8 +16,9 @@ namespace mukur3 {
 
 class Player {
   public:
-    // Gives the next mouse event that has come in, taking it; nothing when none is waiting.
-    using MouseInput = std::function<std::optional<InputEvent>()>;
+    // Gives the next event that has come in and passes the filter, taking it; nothing when none is
+    // waiting.
+    using Input = std::function<std::optional<InputEvent>(InputFilter)>;
 
     Player(Host& host, const Settings& settings) : host_(host), settings_(settings) {}
 
@@ -28,7 +29,11 @@ class Player {
     std::optional<std::uint32_t> due() const;
     void advance(std::uint32_t now);
     // Frames that take input take it from here.
-    MouseInput mouseInput;
+    Input input;
+    // Told of the steps that are the game's and not the output's: points, the end of a game.
+    std::function<void(const Step&)> reached;
+    // Drops every animation still to play, and tells `reached` of their steps of the game.
+    void stop();
     // Told of each frame shown after a pause: when it was due and when it was shown (a measure of
     // the frame pacing, for a benchmark).
     std::function<void(std::uint32_t due, std::uint32_t shown)> paced;

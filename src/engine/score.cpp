@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "engine/finales.h"
 
 namespace mukur3 {
 
@@ -50,28 +51,40 @@ void Engine::timerTick() {
     host_.showElapsed(elapsedDays(board.startTime, board.currentTime));
 }
 
-void Engine::endClearedGame(int finale) {
+void Engine::endClearedGame(std::optional<int> finale) {
     // The developer's Clear button ends a game that is not cleared.
-    const bool cleared = kind().isCleared(board);
-    const double clearedAt = host_.timeOfDay();
-    host_.flashTable();
+    ending_ = Ending{kind().isCleared(board), host_.timeOfDay()};
+    if (finale) play(clearFlashTimeline(board, layout));
     sound(Sound::Clear);
-    host_.showClearBanner();
+    if (finale) play(clearBannerTimeline(layout));
     // Not even the shuffled deck stays: no card is anywhere until the next deal.
     clearBoard(false);
     board.pileCount[kStock] = 0;
     board.pileCount[kWaste] = 0;
     repaint();
-    host_.showBreakHint(true);
-    host_.playFinale(finale);
-    host_.showBreakHint(false);
-    recordGame(cleared, clearedAt);  // with the finale's bonus, as the high scores take it
+    Step hint = Step::of(Step::Kind::BreakHint);
+    hint.value = 1;
+    output({hint});
+    if (finale) play(finaleTimeline(*finale, board, layout, kind(), random));
+    hint.value = 0;
+    output({hint, Step::of(Step::Kind::Finished)});
+}
+
+void Engine::finishClearedGame() {
+    if (!ending_) return;
+    const Ending ending = *ending_;
+    ending_.reset();
+    recordGame(ending.cleared, ending.at);  // with the finale's bonus, as the high scores take it
     // A practice game's score is no achievement.
     if (!practice && insertHighScore(highScores, board.score, host_.localDateTime())) {
         host_.highScoresChanged();
     } else {
         board.startTime = 0;  // the clock shows the time of day until the next deal
     }
+}
+
+void Engine::stop() {
+    player_.stop();
 }
 
 void Engine::abandonGame() {

@@ -14,46 +14,15 @@
 
 namespace mukur3 {
 
-// One thing a frame does on the output.
-struct Step {
-    enum class Kind {
-        PaintTable,   // composes scene `scene` off screen (stock and waste only with `stockOnly`)
-        ShowArea,     // copies the off-screen table inside `rect` onto the view
-        DrawCard,     // draws `card` in `rect` straight onto the view
-        DrawSprites,  // the off-screen table inside `rect` with `sprites` over it
-        FlightFrom,   // a moving picture starts at `rect`
-        // The moving picture at its next place: only the union of its old and new places is drawn,
-        // and nothing when the place did not change.
-        FlightTo,
-        ShowFlight,  // copies the off-screen table where the moving picture last was
-        PlaySound,
-        Beep,     // the warning sound of type `value`
-        Cleared,  // the table is cleared: finale `value` is to play once this is shown
-    };
-    Kind kind = Kind::ShowArea;
-    Rect rect{};
-    Card card = kNoCard;
-    int scene = -1;
-    bool stockOnly = false;
-    Sound sound = Sound::Fly;
-    int value = 0;
-    Picture sprites;
-
-    static Step of(Kind kind, const Rect& rect = {}) {
-        Step s;
-        s.kind = kind;
-        s.rect = rect;
-        return s;
-    }
-};
-
 struct Frame {
     // Pauses before the frame, each of `pauseMs` at the animation's speed, counted from the end of
     // the frame before.
     int pauses = 0;
     std::uint32_t pauseMs = 21;
-    // After the pauses, the mouse input waiting is taken, and may cut the animation short.
+    // After the pauses, the input waiting is taken, and may cut the animation short.
     bool takesInput = false;
+    // The frames of a group that a cut may skip together (CutRule::Then::RestOfSegment).
+    int segment = 0;
     std::vector<Step> steps;
 };
 
@@ -66,15 +35,23 @@ struct Group {
 };
 
 struct CutRule {
-    enum class By { Nothing, AnyMouse, LeftPress };
+    enum class By {
+        Nothing,
+        AnyMouse,
+        LeftPress,
+        PressOrKey,  // a left press that is no double click's second, or a key
+    };
     enum class Then {
         JumpToGroupEnd,      // the group's last frame at once, quiet groups after
         RestOfGroupAtOnce,   // the group's frames without pauses, quiet groups after
         QuietFromThisGroup,  // this group's quiet frames, and the quiet groups after
+        RestOfSegment,       // the rest of the frame's segment skipped, the group played on, quiet after
     };
     By by = By::Nothing;
     Then then = Then::JumpToGroupEnd;
     bool pausePerInput = false;  // each mouse input taken costs a pause
+    bool keys = false;           // keys are taken too (By::PressOrKey takes them anyway)
+    int takes = 0;               // the events a frame takes at most, short of a cut; 0: all waiting
 };
 
 struct Timeline {

@@ -4,93 +4,11 @@
 
 #include "engine/kinds/kind.h"
 #include "engine/timeline.h"
+#include "engine/timeline_builder.h"
 
 namespace mukur3 {
 
 namespace {
-
-// Appends frames to a timeline in the order the animation runs.
-class Builder {
-  public:
-    explicit Builder(Timeline& timeline) : t_(timeline) {}
-
-    void group(bool resetsCut = false) {
-        t_.groups.emplace_back().resetsCut = resetsCut;
-        quiet_ = false;
-    }
-    // What follows is the group's quiet frames.
-    void quiet() { quiet_ = true; }
-
-    void pause(int n = 1, std::uint32_t ms = 21) {
-        if (n <= 0) return;
-        Frame* f = open();
-        if (!f || !f->steps.empty() || f->takesInput || (f->pauses > 0 && f->pauseMs != ms)) f = &next();
-        f->pauses += n;
-        f->pauseMs = ms;
-    }
-    void takeInput() {
-        Frame* f = open();
-        if (!f || !f->steps.empty() || f->takesInput) f = &next();
-        f->takesInput = true;
-    }
-    // Ends the frame: what follows is drawn as a frame of its own even with no pause between.
-    void cut() { next(); }
-
-    void paint(const Board& scene, bool stockOnly = false) {
-        t_.scenes.push_back(scene);
-        Step s = of(Step::Kind::PaintTable);
-        s.scene = static_cast<int>(t_.scenes.size()) - 1;
-        s.stockOnly = stockOnly;
-        add(std::move(s));
-    }
-    void show(const Rect& area) { add(of(Step::Kind::ShowArea, area)); }
-    void drawCard(const Rect& rect, Card card) { add(of(Step::Kind::DrawCard, rect, card)); }
-    void sprites(const Rect& area, Picture picture) {
-        Step s = of(Step::Kind::DrawSprites, area);
-        s.sprites = std::move(picture);
-        add(std::move(s));
-    }
-    void sprite(const Rect& area, const Rect& at, Card card) {
-        sprites(area, {Sprite{Sprite::Kind::CardImage, at, card, 0}});
-    }
-    void flightFrom(const Rect& start) { add(of(Step::Kind::FlightFrom, start)); }
-    void flightTo(const Picture& picture, Point topLeft) {
-        Step s = of(Step::Kind::FlightTo);
-        s.sprites = placed(picture, topLeft);
-        add(std::move(s));
-    }
-    void showFlight() { add(of(Step::Kind::ShowFlight)); }
-    void sound(Sound id) {
-        Step s = of(Step::Kind::PlaySound);
-        s.sound = id;
-        add(std::move(s));
-    }
-
-  private:
-    static Step of(Step::Kind kind, const Rect& rect = {}, Card card = kNoCard) {
-        Step s;
-        s.kind = kind;
-        s.rect = rect;
-        s.card = card;
-        return s;
-    }
-    Timeline& t_;
-    bool quiet_ = false;
-
-    std::vector<Frame>& frames() {
-        if (t_.groups.empty()) group();
-        return quiet_ ? t_.groups.back().quiet : t_.groups.back().frames;
-    }
-    Frame* open() {
-        std::vector<Frame>& f = frames();
-        return f.empty() ? nullptr : &f.back();
-    }
-    Frame& next() { return frames().emplace_back(); }
-    void add(Step step) {
-        Frame* f = open();
-        (f ? *f : next()).steps.push_back(std::move(step));
-    }
-};
 
 // Grown by trunc(fx) px left and right and trunc(fy) px up and down.
 Rect swollen(const Rect& r, double fx, double fy) {

@@ -1,5 +1,6 @@
 #include "qtsupport/table_painter.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -85,25 +86,106 @@ void TablePainter::drawCard(QPainter& painter, const QRect& rect, Card card) con
     }
 }
 
+void TablePainter::drawSprite(QPainter& p, const Sprite& s) const {
+    const QRect r = toQRect(s.rect);
+    switch (s.kind) {
+        case Sprite::Kind::CardImage: {
+            if (s.turn != 0) {
+                // Drawn upright into the turned rectangle, about its centre.
+                const QRectF upright =
+                    s.turn % 2 == 0
+                        ? QRectF(r)
+                        : QRectF(0, 0, r.height(), r.width())
+                              .translated(QRectF(r).center() - QPointF(r.height(), r.width()) / 2);
+                p.save();
+                p.translate(QRectF(r).center());
+                p.rotate(90.0 * s.turn);
+                p.translate(-QRectF(r).center());
+                drawCard(p, upright.toRect(), s.card);
+                p.restore();
+            } else if (!s.part.isEmpty()) {
+                const QImage& picture =
+                    isFaceUp(s.card) ? faces_[static_cast<std::size_t>(cardIndex(s.card))] : back_;
+                const double sx = picture.width() / double{kCardWidth};
+                const double sy = picture.height() / double{kCardHeight};
+                const QRect part = toQRect(s.part);
+                p.drawImage(QRectF(r), picture,
+                            QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy));
+            } else {
+                drawCard(p, r, s.card);
+            }
+            break;
+        }
+        case Sprite::Kind::Fill:
+            p.fillRect(r, tableColour(s.colour));
+            break;
+        case Sprite::Kind::Outline:
+            p.setPen(QPen(kYellow, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            break;
+        case Sprite::Kind::Border:
+            p.setPen(QPen(tableColour(s.colour), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            break;
+        case Sprite::Kind::Negative:
+            p.save();
+            p.setCompositionMode(QPainter::RasterOp_NotDestination);
+            p.fillRect(r, Qt::white);
+            p.restore();
+            break;
+        case Sprite::Kind::Text: {
+            QFont font = p.font();
+            font.setPixelSize(std::max(s.size, 1));
+            p.setFont(font);
+            p.setPen(tableColour(s.colour));
+            p.drawText(r.left(), r.top() + QFontMetrics(font).ascent(), QStringLiteral("clear"));
+            break;
+        }
+    }
+}
+
 void TablePainter::paintFrame(QImage& frame, const QImage& table, const QRect& area,
                               std::span<const Sprite> sprites) const {
     copyArea(frame, table, area);
     QPainter p(&frame);
-    for (const Sprite& s : sprites) {
-        const QRect sr = toQRect(s.rect);
-        switch (s.kind) {
-            case Sprite::Kind::CardImage:
-                drawCard(p, sr, s.card);
-                break;
-            case Sprite::Kind::Fill:
-                p.fillRect(sr, tableColour(s.colour));
-                break;
-            case Sprite::Kind::Outline:
-                p.setPen(QPen(QColor(255, 255, 0), 2));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(sr.adjusted(0, 0, -1, -1));
-                break;
+    for (const Sprite& s : sprites)
+        drawSprite(p, s);
+}
+
+QRect TablePainter::draw(QImage& view, QImage& table, const Step& step, const Board* scene) const {
+    const QRect area = toQRect(step.rect);
+    switch (step.kind) {
+        case Step::Kind::PaintTable:
+            if (scene) PaintTable(table, {0, 0}, *scene, step.stockOnly);
+            return {};
+        case Step::Kind::ShowArea:
+            copyArea(view, table, area);
+            return area;
+        case Step::Kind::DrawCard: {
+            QPainter p(&view);
+            drawCard(p, area, step.card);
+            return area;
         }
+        case Step::Kind::DrawSprites: {
+            const QRect r = area & toQRect(engine_.layout.viewRect);
+            if (r.isEmpty()) return {};
+            paintFrame(view, table, r, step.sprites);
+            return r;
+        }
+        case Step::Kind::DrawOnView:
+        case Step::Kind::DrawOnTable: {
+            QPainter p(step.kind == Step::Kind::DrawOnView ? &view : &table);
+            QRect drawn;
+            for (const Sprite& s : step.sprites) {
+                drawSprite(p, s);
+                drawn |= toQRect(s.rect);
+            }
+            return step.kind == Step::Kind::DrawOnView ? drawn : QRect();
+        }
+        default:
+            return {};
     }
 }
 

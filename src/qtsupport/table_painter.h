@@ -24,6 +24,9 @@ class TablePainter {
     // One animation frame in `frame`: the table picture's `area` with the sprites over it.
     void paintFrame(QImage& frame, const QImage& table, const QRect& area,
                     std::span<const Sprite> sprites) const;
+    // One step of an animation's frame on the view's picture and the off-screen table's; returns
+    // the area of the view that changed.
+    QRect draw(QImage& view, QImage& table, const Step& step, const Board* scene) const;
 
     // One card stretched into `rect`: its face for a month 0..11 and card 0..3, else its back.
     void DrawCard(QPainter& painter, const QRect& rect, int cardInMonth, int month) const;
@@ -49,6 +52,7 @@ class TablePainter {
     // or a null image when a card does not come out in whole pixels there.
     const QImage& scaledPicture(std::size_t slot, const QImage& picture, double ratio) const;
 
+    void drawSprite(QPainter& p, const Sprite& sprite) const;
     void paintBackground(QPainter& p, const Board& board, const QRect& view, bool stockOnly) const;
     void paintStockAndWaste(QPainter& p, const Board& board) const;
     void paintSideBlock(QPainter& p, const Rect& spot, int c) const;

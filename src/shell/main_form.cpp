@@ -1,6 +1,5 @@
 #include "shell/main_form.h"
 
-#include <QAbstractEventDispatcher>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +14,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTime>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -27,7 +25,6 @@
 #include <vector>
 
 #include "dialogs/about_box.h"
-#include "dialogs/clear_sequence.h"
 #include "dialogs/hi_score.h"
 #include "dialogs/retry_dlg.h"
 #include "dialogs/statistics_dialog.h"
@@ -65,15 +62,12 @@ TMainForm::TMainForm() {
     layout->addWidget(ToolBar);
     layout->addWidget(View, 1);
     setCentralWidget(central);
-    pump_ = new InputPump(View, this, *this);
     animator_.setSingleShot(true);
     animator_.setTimerType(Qt::PreciseTimer);
     connect(&animator_, &QTimer::timeout, this, [this] { pace(); });
-    pump_->onMouse = [this](const QMouseEvent& e) { takePointerBack(e); };
     View->focusAt = [this](Point p) { return keyFocus(p); };
     buildMenu();
     buildToolBar();
-    pump_->setExit(MenuExit, BtnClose);
     buildStatusBar();
     applySizeLimits();
     // Coming back to the game shows the table again at once.
@@ -525,7 +519,7 @@ void TMainForm::tellSaveFailure(const std::optional<QString>& notice) {
 }
 
 bool TMainForm::busy() const {
-    return !controller_.idle() || clearPending_ || pump_->running() || dealSearch_.pending();
+    return !controller_.idle() || ending_ != Ending::None || dealSearch_.pending();
 }
 
 template <typename Operation>
@@ -545,7 +539,26 @@ void TMainForm::pace() {
         return;
     }
     animator_.stop();
+    if (ending_ == Ending::Playing && controller_.idle()) {
+        // Asked from the event loop, over the finale's last picture.
+        ending_ = Ending::Asking;
+        QTimer::singleShot(0, this, [this] { askAfterClear(); });
+        return;
+    }
     if (!busy()) settled();
+}
+
+void TMainForm::askAfterClear() {
+    if (stopping_) return;
+    const bool again = askPlayAgain();
+    ending_ = Ending::None;
+    if (stopping_) return;
+    if (again) {
+        dealNew();
+    } else {
+        engine_.repaint();
+        pace();
+    }
 }
 
 void TMainForm::settled() {
@@ -809,17 +822,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
             box->close();
         }
     }
-    // The end of a cleared game cannot be left from here: it is told to stop, and the window
-    // closes once it has returned.
-    if (pump_->running()) {
-        stopping_ = true;
-        event->ignore();
-        QAbstractEventDispatcher::instance()->wakeUp();  // a waiting loop looks at the stop
-        return;
-    }
     stopping_ = true;  // no box from here on
-    // Nor another frame or sound: the sound system is taken down as the program ends.
+    // Nor another frame or sound: the sound system is taken down as the program ends. A cleared
+    // game whose end was playing ends with the points its finale had added.
     animator_.stop();
+    engine_.stop();
     // A game kept to go on with has not ended; any other on the table counts as lost.
     if (!engine_.inProgress()) engine_.abandonGame();
     // Full screen is for this run: the window is kept as it was around it.
@@ -840,27 +847,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // Host.
 
-void TMainForm::paintTable(const Board& board, bool stockOnly) {
-    painter_->PaintTable(tableBuffer_, {0, 0}, board, stockOnly);
-}
-
-void TMainForm::showArea(const Rect& area) {
-    View->show(tableBuffer_, toQRect(area));
-}
-
-void TMainForm::drawCardOnView(const Rect& rect, Card card) {
-    QPainter p(&View->pixels());
-    painter_->drawCard(p, toQRect(rect), card);
-    p.end();
-    View->changed(toQRect(rect));
-}
-
-void TMainForm::drawFrame(const Rect& area, std::span<const Sprite> sprites) {
-    const QRect r = toQRect(area) & toQRect(engine_.layout.viewRect);
-    if (r.isEmpty()) return;
-    // The view's picture is off screen: the frame is composed there, then shown.
-    painter_->paintFrame(View->pixels(), tableBuffer_, r, sprites);
-    View->changed(r);
+void TMainForm::draw(const Step& step, const Board* scene) {
+    // The view's picture is off screen: a frame is composed there, then shown at the next paint.
+    View->changed(painter_->draw(View->pixels(), tableBuffer_, step, scene));
 }
 
 void TMainForm::reframeCards(GameKind kind) {
@@ -931,11 +920,6 @@ int TMainForm::startDragDistance() {
     return std::max(1, static_cast<int>(std::lround(QApplication::startDragDistance() / View->scale())));
 }
 
-// Waits sleep instead of spinning a processor core.
-void TMainForm::sleep(std::uint32_t ms) {
-    QThread::msleep(ms);
-}
-
 double TMainForm::timeOfDay() {
     return QTime::currentTime().msecsSinceStartOfDay() / 86'400'000.0;
 }
@@ -983,62 +967,24 @@ void TMainForm::hidePopup() {
     popups_->HidePopup();
 }
 
-FinaleStage TMainForm::finaleStage() {
-    return {engine_,
-            *this,
-            *pump_,
-            View->pixels(),
-            tableBuffer_,
-            [this](const QRect& area) { View->showNow(area); },
-            [this](QPainter& p, const QRect& r, int k, int m) { painter_->DrawCard(p, r, k, m); }};
-}
-
-// Played from the event loop, once the frames before it have been shown.
+// The table is cleared and shown: its end (flash, banner, finale) is queued at once, and the
+// play-again question comes once it has played.
 void TMainForm::playClearSequence(int finale) {
-    clearPending_ = finale;
-    QTimer::singleShot(0, this, [this] { playPendingClear(); });
-}
-
-void TMainForm::playPendingClear() {
-    if (!clearPending_) return;
-    {
-        const InputPump::Scope scope(*pump_);
-        engine_.endClearedGame(*clearPending_);
-    }
-    clearPending_.reset();
-    if (stopping_) {
-        close();
-        return;
-    }
-    // Asked over the finale's last picture.
-    if (askPlayAgain()) {
-        dealNew();
-    } else {
-        engine_.repaint();
-        pace();
-    }
-}
-
-void TMainForm::flashTable() {
-    FinaleStage stage = finaleStage();
-    mukur3::flashTable(stage);
-}
-
-void TMainForm::showClearBanner() {
-    FinaleStage stage = finaleStage();
-    mukur3::showClearBanner(stage);
+    ending_ = Ending::Playing;
+    engine_.endClearedGame(finale);
+    pace();
 }
 
 void TMainForm::showBreakHint(bool shown) {
     // A hint left from the button would hide the panel.
     statusBar()->clearMessage();
     statusPanels_[0]->setText(shown ? QStringLiteral("--- push any key to break ---") : QString());
-    statusBar()->repaint();
-}
-
-void TMainForm::playFinale(int finale) {
-    FinaleStage stage = finaleStage();
-    mukur3::playFinale(stage, finale);
+    // While a finale may be broken off, a click anywhere in the window does it.
+    if (shown) {
+        View->grabMouse();
+    } else {
+        View->releaseMouse();
+    }
 }
 
 void TMainForm::highScoresChanged() {

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/finales.h"
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
 #include "engine/input_controller.h"
@@ -23,8 +22,8 @@
 #include "qtsupport/table_painter.h"
 #include "shell/game_lifecycle.h"
 #include "shell/hint_controller.h"
-#include "shell/input_pump.h"
 #include "shell/solver_worker.h"
+#include "shell/window_input.h"
 #include "shell/window_sizing.h"
 #include "view/card_popups.h"
 #include "view/table_view.h"
@@ -44,10 +43,7 @@ class TMainForm : public QMainWindow, public Host {
     QPointer<QWidget> splashForm;
 
     // Host.
-    void paintTable(const Board& board, bool stockOnly) override;
-    void showArea(const Rect& area) override;
-    void drawCardOnView(const Rect& rect, Card card) override;
-    void drawFrame(const Rect& area, std::span<const Sprite> sprites) override;
+    void draw(const Step& step, const Board* scene) override;
     void reframeCards(GameKind kind) override;
     Point pointer() override;
     void setPointer(Point p) override;
@@ -55,7 +51,6 @@ class TMainForm : public QMainWindow, public Host {
     void releaseMouse() override;
     int startDragDistance() override;
     std::uint32_t tickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
-    void sleep(std::uint32_t ms) override;
     double timeOfDay() override;
     std::int64_t calendarSeconds() override;
     std::uint32_t chooseDeal(std::uint32_t fromClock) override;
@@ -69,14 +64,10 @@ class TMainForm : public QMainWindow, public Host {
     void hidePopup() override;
     int popupPile() override { return popups_->popupPile(); }
     void playClearSequence(int finale) override;
-    void flashTable() override;
-    void showClearBanner() override;
     void showBreakHint(bool shown) override;
-    void playFinale(int finale) override;
     void highScoresChanged() override;
     void gameFinished(const GameResult& result) override;
     double localDateTime() override;
-    bool stopRequested() override { return stopping_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -102,9 +93,10 @@ class TMainForm : public QMainWindow, public Host {
     WindowInput input_;
     InputController controller_{engine_, input_};
     QTimer animator_;
-    InputPump* pump_ = nullptr;        // the end of a cleared game's input
-    std::optional<int> clearPending_;  // a cleared table's finale, to play from the event loop
-    Board before_;                     // the table when the input now at work began
+    // A cleared game's end plays, then the play-again question is asked: the table is busy.
+    enum class Ending { None, Playing, Asking };
+    Ending ending_ = Ending::None;
+    Board before_;  // the table when the input now at work began
     QElapsedTimer clock_;
     QTimer Timer1;
     int ticks_ = 0;
@@ -118,7 +110,7 @@ class TMainForm : public QMainWindow, public Host {
     bool formReady_ = false;
     bool resizedWhileBusy_ = false;
     QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen
-    bool stopping_ = false;  // closing: the engine's loops end at once
+    bool stopping_ = false;  // closing: no more boxes, frames or sounds
     std::unique_ptr<CardPopups> popups_;
     QTextBrowser* help_ = nullptr;
     OptionSession session_;  // the options dialog's page and developer mode, for this run
@@ -154,7 +146,6 @@ class TMainForm : public QMainWindow, public Host {
     // The card, run or empty spot the keys act on at `p`, for its frame.
     std::optional<Rect> keyFocus(Point p);
 
-    FinaleStage finaleStage();
     void buildMenu();
     void buildToolBar();
     void buildStatusBar();
@@ -205,8 +196,8 @@ class TMainForm : public QMainWindow, public Host {
     // A new deal from the clock; with winnable deals asked for, the first the solver proves, found
     // beside the window, which goes on painting.
     void dealNew();
-    void playPendingClear();
     bool askPlayAgain();
+    void askAfterClear();
 };
 
 }  // namespace mukur3

@@ -41,12 +41,6 @@ void TableView::changed(const QRect& area) {
     if (!shown.isEmpty()) update(shown);
 }
 
-void TableView::showNow(const QRect& area) {
-    const QRect shown =
-        toView(Rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
-    if (!shown.isEmpty()) repaint(shown);
-}
-
 void TableView::setMarks(std::vector<Rect> marks) {
     for (const Rect& r : marks_)
         update(toView(r).adjusted(-kFrameReach, -kFrameReach, kFrameReach, kFrameReach));

@@ -36,9 +36,6 @@ class TableView : public QWidget {
     void show(const QImage& source, const QRect& area);
     // What was drawn into the picture inside `area`, shown at the next paint.
     void changed(const QRect& area);
-    // The same, painted before this returns: for the end-of-game drawing, which does not return to
-    // the event loop between its frames.
-    void showNow(const QRect& area);
     // Frames drawn over the table (a hint's cards), in table units, until replaced or cleared.
     void setMarks(std::vector<Rect> marks);
     // The game's own pointer while the keys have it, in table units: `hand` is drawn at it over a

@@ -232,7 +232,7 @@ TEST_F(DealTest, PausesFollowTheAnimationSpeed) {
         bool anime;
         std::uint8_t speed;
         std::uint32_t dealTicks;  // Game1 level A: 22 cards of 19 pauses of 20 ms
-        std::uint32_t waitTicks;  // a wait of 10 steps
+        std::uint32_t waitTicks;  // a wait of 10 steps of a finale
         int dealFrames;           // -1: one frame a step of the flight, as at the normal speed
     };
     const Case cases[] = {
@@ -265,8 +265,11 @@ TEST_F(DealTest, PausesFollowTheAnimationSpeed) {
         }
         expectWholeDeck();
         EXPECT_EQ(sounds(Sound::Fly), c.anime ? 22 : 0);
+        Timeline wait;  // ten steps of a finale
+        wait.groups.emplace_back().frames.emplace_back().pauses = 10;
         before = host.tickCount();
-        engine.tickWait(10);
+        engine.player().add(std::move(wait));
+        settle();
         EXPECT_EQ(host.tickCount() - before, c.waitTicks);
     }
 }

@@ -27,7 +27,7 @@ class EndOfGame : public EngineTest {
 };
 
 TEST_F(EndOfGame, NoLeavesAnEmptyTableAndTheScoreInTheHighScores) {
-    engine.endClearedGame(2);
+    engine.endClearedGame(std::nullopt);
     settle();
     EXPECT_EQ(cardsInPlay(), 0);
     EXPECT_EQ(engine.highScores.hiScore[0], 1000);
@@ -61,19 +61,27 @@ TEST_F(EndOfGame, APracticeGameNeverEntersTheHighScores) {
 TEST_F(EndOfGame, AScoreThatDoesNotQualifyResetsTheClock) {
     engine.highScores.hiScore.fill(1'000'000);
     board.startTime = 0.25;
-    engine.endClearedGame(0);
+    engine.endClearedGame(std::nullopt);
     settle();
     EXPECT_EQ(board.startTime, 0.0);
     EXPECT_EQ(host.highScoreSaves, 0);
     EXPECT_EQ(board.score, 1000);
 }
 
-TEST_F(EndOfGame, AClosingWindowKeepsTheScore) {
-    host.stopping = true;
+// Closed while the finale plays, the game ends with the bonus added so far, in the high scores,
+// and nothing more is drawn or added.
+TEST_F(EndOfGame, AClosingWindowEndsTheGameWithTheBonusSoFar) {
     engine.endClearedGame(1);
+    EXPECT_EQ(cardsInPlay(), 0);  // emptied at once, the finale still to play
+    for (std::uint32_t now = host.tickCount(); board.score < 1600; now += 21)
+        engine.player().advance(now);  // into the third month
+    const std::int32_t score = board.score;
+    engine.stop();
+    EXPECT_FALSE(engine.animating());
+    EXPECT_EQ(engine.highScores.hiScore[0], score);
+    EXPECT_EQ(host.highScoreSaves, 1);
     settle();
-    EXPECT_EQ(cardsInPlay(), 0);
-    EXPECT_EQ(engine.highScores.hiScore[0], 1000);
+    EXPECT_EQ(board.score, score);
 }
 
 TEST_F(EndOfGame, TheLastCardUpClearsTheTable) {

@@ -228,7 +228,7 @@ TEST_F(CountedGames, AClearCountsWonWithTheFinalScoreAndTheTimeToTheClear) {
     click(6);  // the last card up: the window would run the end of the game now
     ASSERT_TRUE(engine.kind().isCleared(board));
     board.score = 4321;
-    engine.endClearedGame(0);
+    engine.endClearedGame(std::nullopt);
     settle();
     engine.newGame();  // played again: the next deal counts nothing more
     settle();

@@ -385,7 +385,9 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             const auto again = args.optionalWord();
             if (again && *again != "again") throw CommandError("unexpected argument: " + *again);
             args.end();
-            engine.endClearedGame(finale);
+            // The driver draws nothing: no flash, banner or finale, and so no finale's bonus.
+            static_cast<void>(finale);
+            engine.endClearedGame(std::nullopt);
             // The player's answer to the question over the finale's last picture.
             if (again) {
                 host.settle(controller);
