@@ -568,6 +568,133 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
 </context>
 <context>
+    <name>mukur3::MainActions</name>
+    <message>
+        <source>カードを配る(&amp;D)</source>
+        <translation>&amp;Deal</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;E)</source>
+        <translation>R&amp;edo</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>このゲームをやり直す(&amp;R)</source>
+        <translation>&amp;Restart This Game</translation>
+    </message>
+    <message>
+        <source>ゲーム番号を指定(&amp;N)...</source>
+        <translation>Choose Game &amp;Number...</translation>
+    </message>
+    <message>
+        <source>ﾊｲｽｺｱ</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>統計(&amp;S)...</source>
+        <translation>&amp;Statistics...</translation>
+    </message>
+    <message>
+        <source>遊び方の設定(&amp;S)...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>ﾂｰﾙﾊﾞｰ(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>ｽﾃｰﾀｽﾊﾞｰ(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>全画面表示(&amp;U)</source>
+        <translation>F&amp;ull Screen</translation>
+    </message>
+    <message>
+        <source>目次(&amp;H)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)...</source>
+        <translation>&amp;About Mukuru 3...</translation>
+    </message>
+    <message>
+        <source>三枚ずつめくる</source>
+        <translation>Turn three cards at a time</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; クリア  &gt;&gt;&gt;</source>
+        <translation>&lt;&lt;&lt; Clear &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>むくる３の終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑの種類(&amp;G)</source>
+        <translation>&amp;Game Type</translation>
+    </message>
+    <message>
+        <source>このゲームをやり直す (No.%1)(&amp;R)</source>
+        <translation>&amp;Restart This Game (No.%1)</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>表示倍率(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる(&amp;F)</source>
+        <translation>&amp;Fit to Window</translation>
+    </message>
+    <message>
+        <source>アニメーション速度</source>
+        <translation>Animation Speed</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>速く</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>mukur3::TAboutBox</name>
     <message>
         <source>むくる３ のﾊﾞｰｼﾞｮﾝ情報</source>
@@ -618,128 +745,12 @@ The values are kept as they are and written again the next time the game saves.<
 …and %1 more</translation>
     </message>
     <message>
-        <source>ゲーム(&amp;G)</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>ｹﾞｰﾑの種類(&amp;G)</source>
-        <translation>&amp;Game Type</translation>
-    </message>
-    <message>
-        <source>このゲームをやり直す (No.%1)(&amp;R)</source>
-        <translation>&amp;Restart This Game (No.%1)</translation>
-    </message>
-    <message>
         <source>カードを配る(&amp;D)</source>
         <translation>&amp;Deal</translation>
     </message>
     <message>
         <source>元に戻す(&amp;U)</source>
         <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>やり直し(&amp;E)</source>
-        <translation>R&amp;edo</translation>
-    </message>
-    <message>
-        <source>ヒント(&amp;H)</source>
-        <translation>&amp;Hint</translation>
-    </message>
-    <message>
-        <source>このゲームをやり直す(&amp;R)</source>
-        <translation>&amp;Restart This Game</translation>
-    </message>
-    <message>
-        <source>ゲーム番号を指定(&amp;N)...</source>
-        <translation>Choose Game &amp;Number...</translation>
-    </message>
-    <message>
-        <source>ﾊｲｽｺｱ</source>
-        <translation>High Scores</translation>
-    </message>
-    <message>
-        <source>統計(&amp;S)...</source>
-        <translation>&amp;Statistics...</translation>
-    </message>
-    <message>
-        <source>むくる３の終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>オプション(&amp;O)</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>遊び方の設定(&amp;S)...</source>
-        <translation>&amp;Settings...</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>ﾂｰﾙﾊﾞｰ(&amp;T)</source>
-        <translation>&amp;Toolbar</translation>
-    </message>
-    <message>
-        <source>ｽﾃｰﾀｽﾊﾞｰ(&amp;S)</source>
-        <translation>&amp;Status Bar</translation>
-    </message>
-    <message>
-        <source>表示倍率(&amp;Z)</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>ウィンドウに合わせる(&amp;F)</source>
-        <translation>&amp;Fit to Window</translation>
-    </message>
-    <message>
-        <source>全画面表示(&amp;U)</source>
-        <translation>F&amp;ull Screen</translation>
-    </message>
-    <message>
-        <source>アニメーション速度</source>
-        <translation>Animation Speed</translation>
-    </message>
-    <message>
-        <source>標準</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>速く</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>目次(&amp;H)</source>
-        <translation>&amp;Contents</translation>
-    </message>
-    <message>
-        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)...</source>
-        <translation>&amp;About Mukuru 3...</translation>
-    </message>
-    <message>
-        <source>三枚ずつめくる</source>
-        <translation>Turn three cards at a time</translation>
-    </message>
-    <message>
-        <source>&lt;&lt;&lt; クリア  &gt;&gt;&gt;</source>
-        <translation>&lt;&lt;&lt; Clear &gt;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>得点</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>時間</source>
-        <translation>Time</translation>
     </message>
     <message>
         <source>これ以上進める手がありません</source>

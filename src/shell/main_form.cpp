@@ -1,6 +1,5 @@
 #include "shell/main_form.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,19 +55,15 @@ TMainForm::TMainForm() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ToolBar = new QWidget(central);
-    ToolBar->setFixedHeight(36);
     View = new TableView(central);
-    layout->addWidget(ToolBar);
-    layout->addWidget(View, 1);
     setCentralWidget(central);
     animator_.setSingleShot(true);
     animator_.setTimerType(Qt::PreciseTimer);
     connect(&animator_, &QTimer::timeout, this, [this] { pace(); });
     View->focusAt = [this](Point p) { return keyFocus(p); };
-    buildMenu();
-    buildToolBar();
-    buildStatusBar();
+    buildActions();
+    layout->addWidget(actions_->toolBar());
+    layout->addWidget(View, 1);
     applySizeLimits();
     // Coming back to the game shows the table again at once.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -133,7 +128,7 @@ void TMainForm::FormCreate() {
     QTimer::singleShot(0, this, [this] { sounds_ = std::make_unique<SoundEffects>(this); });
     popups_ = std::make_unique<CardPopups>(engine_, tableBuffer_, View, names, [this](const QString& text) {
         // A hint's verdict stays in sight while it is on show.
-        if (!hints_.shown()) statusPanels_[0]->setText(text);
+        if (!hints_.shown()) actions_->messagePanel()->setText(text);
     });
     engine_.start();  // seeds, clears without drawing, empties the table, lays it out
     // For the frame-pacing benchmark: when each frame was due and when it was shown, in ms.
@@ -146,16 +141,12 @@ void TMainForm::FormCreate() {
             };
         }
     }
-    AnimBtn->setChecked(settings_.bAnime);
-    Deal3Btn->setChecked(settings_.drawsThree());
-    SoundBtn->setChecked(settings_.bWave);
-    ToolBar->setVisible(settings_.bToolPanel);
-    statusBar()->setVisible(settings_.bStatusBar);
+    actions_->showSettings();
     // While the table is busy its mouse input waits for the drag or the animation.
     View->onPress = [this](QMouseEvent* e) {
         // Under a drag's capture every press comes here: one where the Close button shows closes.
         if (e->button() == Qt::LeftButton &&
-            QApplication::widgetAt(e->globalPosition().toPoint()) == BtnClose) {
+            QApplication::widgetAt(e->globalPosition().toPoint()) == actions_->closeButton()) {
             close();
             return;
         }
@@ -202,207 +193,63 @@ void TMainForm::FormCreate() {
     Timer1.start(2000);
 }
 
-void TMainForm::buildMenu() {
-    auto item = [this](QMenu* menu, const char* caption, QKeySequence shortcut, auto&& action) {
-        QAction* a = menu->addAction(QString());
-        translated([a, caption] { a->setText(tr(caption)); });
-        a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, action);
-        return a;
-    };
-    auto menu = [this](auto* parent, const char* title) {
-        QMenu* m = parent->addMenu(QString());
-        translated([m, title] { m->setTitle(tr(title)); });
-        return m;
-    };
-    QMenu* MenuGame = menu(menuBar(), QT_TR_NOOP("ゲーム(&G)"));
-    QMenu* KG1 = menu(MenuGame, QT_TR_NOOP("ｹﾞｰﾑの種類(&G)"));
-    auto* kinds = new QActionGroup(this);
-    for (const KindRow& row : kKinds) {
-        const int kind = static_cast<int>(row.id);
-        QAction* a = item(KG1, row.name, {}, [this, kind] { selectGame(kind); });
-        a->setCheckable(true);
-        a->setData(kind);
-        kinds->addAction(a);
-    }
-    connect(MenuGame, &QMenu::aboutToShow, this, [this, kinds] {
-        for (QAction* a : kinds->actions())
-            a->setChecked(a->data().toInt() == settings_.GAME);
-        MenuUndo->setEnabled(engine_.canUndo());
-        MenuRedo->setEnabled(engine_.canRedo());
-        // The current deal's number, to write down and play again.
-        MenuRestart->setText(tr("このゲームをやり直す (No.%1)(&R)").arg(engine_.dealNumber));
-        MenuRestart->setEnabled(dealt_);
-        MenuHint->setEnabled(engine_.board.totalCards() == kDeckSize);
-    });
-    MenuGame->addSeparator();
-    item(MenuGame, QT_TR_NOOP("カードを配る(&D)"), Qt::Key_F2, [this] { MenuDealClick(); });
-    MenuUndo = item(MenuGame, QT_TR_NOOP("元に戻す(&U)"), Qt::Key_F5, [this] { MenuUndoClick(); });
-    MenuUndo->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    // Practice games only.
-    MenuRedo = item(MenuGame, QT_TR_NOOP("やり直し(&E)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                    [this] { MenuRedoClick(); });
-    MenuRedo->setEnabled(false);
-    MenuHint = item(MenuGame, QT_TR_NOOP("ヒント(&H)"), Qt::Key_H, [this] { MenuHintClick(); });
-    MenuRestart = item(MenuGame, QT_TR_NOOP("このゲームをやり直す(&R)"), {}, [this] { MenuRestartClick(); });
-    item(MenuGame, QT_TR_NOOP("ゲーム番号を指定(&N)..."), {}, [this] { MenuDealNumberClick(); });
-    MenuGame->addSeparator();
-    item(MenuGame, QT_TR_NOOP("ﾊｲｽｺｱ"), Qt::Key_F4, [this] { MenuScoreClick(); });
-    item(MenuGame, QT_TR_NOOP("統計(&S)..."), {}, [this] { MenuStatisticsClick(); });
-    MenuGame->addSeparator();
-    MenuExit = item(MenuGame, QT_TR_NOOP("むくる３の終了(&X)"), Qt::Key_F12, [this] { close(); });
-    QMenu* KO1 = menu(menuBar(), QT_TR_NOOP("オプション(&O)"));
-    item(KO1, QT_TR_NOOP("遊び方の設定(&S)..."), Qt::Key_F3, [this] { MenuOptionClick(); });
-    QMenu* MenuView = menu(menuBar(), QT_TR_NOOP("表示(&V)"));
-    QAction* MenuTBar = item(MenuView, QT_TR_NOOP("ﾂｰﾙﾊﾞｰ(&T)"), QKeySequence("Ctrl+T"), [this] {
-        settings_.bToolPanel = !settings_.bToolPanel;
-        ToolBar->setVisible(settings_.bToolPanel);
-        FormResize();
-        tellSaveFailure(store_.saveOptions(settings_));
-    });
-    QAction* MenuSBar = item(MenuView, QT_TR_NOOP("ｽﾃｰﾀｽﾊﾞｰ(&S)"), QKeySequence("Ctrl+S"), [this] {
-        settings_.bStatusBar = !settings_.bStatusBar;
-        statusBar()->setVisible(settings_.bStatusBar);
-        FormResize();
-        tellSaveFailure(store_.saveOptions(settings_));
-    });
-    MenuTBar->setCheckable(true);
-    MenuSBar->setCheckable(true);
-    connect(MenuView, &QMenu::aboutToShow, this, [this, MenuTBar, MenuSBar] {
-        MenuTBar->setChecked(settings_.bToolPanel);
-        MenuSBar->setChecked(settings_.bStatusBar);
-    });
-    // How large the table is drawn: fitted to the window, or at a fixed scale that the window's size
-    // limits follow. A scale whose smallest window is larger than the screen cannot be chosen.
-    QMenu* MenuScale = menu(MenuView, QT_TR_NOOP("表示倍率(&Z)"));
-    auto* scales = new QActionGroup(this);
-    for (int percent : kTableScales) {
-        QAction* a = MenuScale->addAction(QString("%1%").arg(percent));
-        if (percent == 0) translated([a] { a->setText(tr("ウィンドウに合わせる(&F)")); });
-        connect(a, &QAction::triggered, this, [this, percent] { setTableScale(percent); });
-        a->setCheckable(true);
-        a->setData(percent);
-        scales->addAction(a);
-    }
-    connect(MenuView, &QMenu::aboutToShow, this, [this, scales] {
-        const int current = fixedScale(settings_.TableScale) ? settings_.TableScale : 0;
-        for (QAction* a : scales->actions()) {
-            const int percent = a->data().toInt();
-            a->setChecked(percent == current);
-            a->setEnabled(scaleFits(percent, extent(frameGeometry().size() - size()), extent(chromeSize()),
-                                    freeScreenArea()));
-        }
-    });
-    QAction* MenuFullScreen = item(MenuView, QT_TR_NOOP("全画面表示(&U)"), Qt::Key_F11, [this] {
-        toggleFullScreen();
-        // The key refreshes the table too, as it always has.
-        run([&] { engine_.FormKeyDown(Key::F11, false); });
-    });
-    MenuFullScreen->setCheckable(true);
-    connect(MenuView, &QMenu::aboutToShow, this,
-            [this, MenuFullScreen] { MenuFullScreen->setChecked(isFullScreen()); });
-    MenuView->addSeparator();
-    // Three speeds for the animation, which count while it is on.
-    QMenu* MenuSpeed = menu(MenuView, QT_TR_NOOP("アニメーション速度"));
-    auto* speeds = new QActionGroup(this);
-    const char* speedCaptions[3] = {QT_TR_NOOP("標準"), QT_TR_NOOP("速く"), QT_TR_NOOP("なし")};
-    for (int speed = 0; speed < 3; ++speed) {
-        QAction* a = item(MenuSpeed, speedCaptions[speed], {}, [this, speed] {
-            settings_.AnimeSpeed = static_cast<std::uint8_t>(speed);
-            tellSaveFailure(store_.saveOptions(settings_));
-        });
-        a->setCheckable(true);
-        a->setData(speed);
-        speeds->addAction(a);
-    }
-    connect(MenuView, &QMenu::aboutToShow, this, [this, MenuSpeed, speeds] {
-        MenuSpeed->setEnabled(settings_.bAnime);
-        for (QAction* a : speeds->actions())
-            a->setChecked(a->data().toInt() == static_cast<int>(animationSpeed(settings_)));
-    });
-    QMenu* MenuHelp = menu(menuBar(), QT_TR_NOOP("ヘルプ(&H)"));
-    item(MenuHelp, QT_TR_NOOP("目次(&H)"), Qt::Key_F1, [this] { MenuIndexClick(); });
-    item(MenuHelp, QT_TR_NOOP("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), QKeySequence("Ctrl+F1"), [this] { MenuAboutClick(); });
+void TMainForm::buildActions() {
+    MainActions::Handlers handlers{.deal = [this] { MenuDealClick(); },
+                                   .undo = [this] { MenuUndoClick(); },
+                                   .redo = [this] { MenuRedoClick(); },
+                                   .showHint = [this] { MenuHintClick(); },
+                                   .restart = [this] { MenuRestartClick(); },
+                                   .dealNumber = [this] { MenuDealNumberClick(); },
+                                   .showHighScores = [this] { MenuScoreClick(); },
+                                   .showStatistics = [this] { MenuStatisticsClick(); },
+                                   .options = [this] { MenuOptionClick(); },
+                                   .toolBar = [this] { toggleBar(settings_.bToolPanel); },
+                                   .statusBar = [this] { toggleBar(settings_.bStatusBar); },
+                                   .fullScreen =
+                                       [this] {
+                                           toggleFullScreen();
+                                           // The key refreshes the table too, as it always has.
+                                           run([&] { engine_.FormKeyDown(Key::F11, false); });
+                                       },
+                                   .helpContents = [this] { MenuIndexClick(); },
+                                   .about = [this] { MenuAboutClick(); },
+                                   .animation = [this] { toggleOption(settings_.bAnime); },
+                                   .drawThree =
+                                       [this] {
+                                           run([&] { engine_.toggleDrawThree(); });
+                                           tellSaveFailure(store_.saveOptions(settings_));
+                                       },
+                                   .sounds = [this] { toggleOption(settings_.bWave); },
+                                   .clear = [this] { ClearBtnClick(); },
+                                   .exit = [this] { close(); },
+                                   .selectGame = [this](int kind) { selectGame(kind); },
+                                   .setTableScale = [this](int percent) { setTableScale(percent); },
+                                   .setAnimationSpeed =
+                                       [this](int speed) {
+                                           settings_.AnimeSpeed = static_cast<std::uint8_t>(speed);
+                                           tellSaveFailure(store_.saveOptions(settings_));
+                                       }};
+    MainActions::Queries queries{.busy = [this] { return busy(); },
+                                 .dealt = [this] { return dealt_; },
+                                 .scoreShown = [this] { return scoreShown_; },
+                                 .scaleFits =
+                                     [this](int percent) {
+                                         return scaleFits(percent, extent(frameGeometry().size() - size()),
+                                                          extent(chromeSize()), freeScreenArea());
+                                     }};
+    actions_ = new MainActions(this, engine_, std::move(handlers), std::move(queries));
 }
 
-void TMainForm::buildToolBar() {
-    auto button = [this](const char* caption, int left, const char* hint, bool toggle) {
-        auto* b = new QToolButton(ToolBar);
-        b->setText(caption);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        if (!toggle) b->setIcon(loadToolbarPicture(QString(caption).toLower()));
-        b->setGeometry(left, 2, 64, 30);
-        b->setCheckable(toggle);
-        b->setFocusPolicy(Qt::NoFocus);  // keys belong to the table, never to a button
-        if (hint) {
-            translated([b, hint] {
-                b->setToolTip(tr(hint));
-                b->setStatusTip(tr(hint));  // the hint shows in the first status panel
-            });
-        }
-        return b;
-    };
-    connect(button("New", 2, QT_TR_NOOP("カードを配る(&D)"), false), &QToolButton::clicked, this,
-            [this] { MenuDealClick(); });
-    UndoBtn = button("Undo", 66, QT_TR_NOOP("元に戻す(&U)"), false);
-    connect(UndoBtn, &QToolButton::clicked, this, [this] { MenuUndoClick(); });
-    connect(button("Option", 130, QT_TR_NOOP("遊び方の設定(&S)..."), false), &QToolButton::clicked, this,
-            [this] { MenuOptionClick(); });
-    AnimBtn = button("Anim", 194, nullptr, true);
-    connect(AnimBtn, &QToolButton::clicked, this, [this] {
-        settings_.bAnime = !settings_.bAnime;
-        AnimBtn->setChecked(settings_.bAnime);
-        tellSaveFailure(store_.saveOptions(settings_));
-    });
-    Deal3Btn = button("Deal3", 258, QT_TR_NOOP("三枚ずつめくる"), true);
-    connect(Deal3Btn, &QToolButton::clicked, this, [this] {
-        run([&] { engine_.toggleDrawThree(); });
-        Deal3Btn->setChecked(settings_.drawsThree());
-        tellSaveFailure(store_.saveOptions(settings_));
-    });
-    SoundBtn = button("Sound", 322, nullptr, true);
-    connect(SoundBtn, &QToolButton::clicked, this, [this] {
-        settings_.bWave = !settings_.bWave;
-        SoundBtn->setChecked(settings_.bWave);
-        tellSaveFailure(store_.saveOptions(settings_));
-    });
-    ClearBtn = button("Clear", 398, QT_TR_NOOP("<<< クリア  >>>"), false);
-    ClearBtn->hide();  // developer mode only
-    connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
-    BtnClose = button("Close", 0, QT_TR_NOOP("むくる３の終了(&X)"), false);
-    connect(BtnClose, &QToolButton::clicked, MenuExit, &QAction::trigger);
-    UndoBtn->setEnabled(false);
-    // The toggles show their state in their pictures as well as pressed.
-    for (auto [b, name] : {std::pair{AnimBtn, "anim"}, {Deal3Btn, "deal3"}, {SoundBtn, "sound"}}) {
-        QIcon icon;
-        icon.addPixmap(loadToolbarPicture(QString(name) + "_off"), QIcon::Normal, QIcon::Off);
-        icon.addPixmap(loadToolbarPicture(QString(name) + "_on"), QIcon::Normal, QIcon::On);
-        b->setIcon(icon);
-    }
+void TMainForm::toggleBar(bool& shown) {
+    shown = !shown;
+    actions_->showSettings();
+    FormResize();
+    tellSaveFailure(store_.saveOptions(settings_));
 }
 
-void TMainForm::buildStatusBar() {
-    for (int i = 0; i < 3; ++i) {
-        statusPanels_[i] = new QLabel(i == 0 ? "*" : "", this);
-        if (i == 0) {
-            statusBar()->addWidget(statusPanels_[i], 1);
-        } else {
-            statusBar()->addPermanentWidget(statusPanels_[i]);  // a hint never hides score or time
-        }
-    }
-    // Hints of the toolbar and the menus go to the first panel, and leave it empty again.
-    // While the table is busy, hints stand still: the panel may carry its message.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
-        if (!busy()) statusPanels_[0]->setText(message);
-    });
-    statusPanels_[1]->setMinimumWidth(120);  // wider for a long practice score in English
-    statusPanels_[2]->setFixedWidth(80);
-    // The score's and the clock's panels carry their captions until a game shows its own.
-    translated([this] {
-        if (scoreShown_) return;
-        statusPanels_[1]->setText(tr("得点"));
-        statusPanels_[2]->setText(tr("時間"));
-    });
+void TMainForm::toggleOption(bool& on) {
+    on = !on;
+    tellSaveFailure(store_.saveOptions(settings_));
 }
 
 void TMainForm::applySizeLimits() {
@@ -437,7 +284,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 QSize TMainForm::chromeSize() const {
     // From the bars' own sizes: the window may not be laid out yet.
     int height = menuBar()->sizeHint().height();
-    if (!ToolBar->isHidden()) height += ToolBar->height();
+    if (!actions_->toolBar()->isHidden()) height += actions_->toolBar()->height();
     if (!statusBar()->isHidden()) height += statusBar()->sizeHint().height();
     return {0, height};
 }
@@ -478,7 +325,6 @@ void TMainForm::FormResize() {
     const int w = table.width();
     const int h = table.height();
     engine_.resizeView(w, h);
-    BtnClose->move(ToolBar->width() - BtnClose->width() - 2, 2);
     // Frames still to show were composed for the old size: the table is drawn anew once they are.
     resizedWhileBusy_ = busy();
     if (w > 400 && h > 200 && !resizedWhileBusy_) {
@@ -593,7 +439,7 @@ bool TMainForm::event(QEvent* event) {
     // acts at once.
     if (event->type() == QEvent::ShortcutOverride && busy()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (QKeySequence(key->keyCombination()) != MenuExit->shortcut()) {
+        if (QKeySequence(key->keyCombination()) != actions_->exitAction()->shortcut()) {
             event->accept();
             return true;
         }
@@ -613,7 +459,7 @@ void TMainForm::noticeNoMovesLeft() {
     stuckNoticed_ = true;
     const QString notice = tr("これ以上進める手がありません");
     statusBar()->clearMessage();
-    statusPanels_[0]->setText(notice);
+    actions_->messagePanel()->setText(notice);
     QMessageBox box(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
     QPushButton* undo = box.addButton(tr("元に戻す(&U)"), QMessageBox::AcceptRole);
     undo->setEnabled(engine_.canUndo());
@@ -639,7 +485,7 @@ std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
 void TMainForm::dealNew() {
     if (busy()) return;
     if (!settings_.bWinnable) return run([&] { engine_.newGame(); });
-    statusPanels_[0]->setText(tr("クリアできる配りを探しています…"));
+    actions_->messagePanel()->setText(tr("クリアできる配りを探しています…"));
     const Settings rules = settings_;
     const auto fromClock = static_cast<std::uint32_t>(calendarSeconds());
     dealSearch_.request<DealChoice>(
@@ -650,7 +496,7 @@ void TMainForm::dealNew() {
             return winnableDealSearch(rules, fromClock, limits, stop);
         },
         [this](const DealChoice& choice) {
-            statusPanels_[0]->setText(
+            actions_->messagePanel()->setText(
                 choice.proven
                     ? tr("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
                     : tr("クリアできると確かめられた配りが見つかりませんでした (No.%1)").arg(choice.deal));
@@ -701,7 +547,7 @@ void TMainForm::offerSavedGame() {
     run([&] { engine_.resumeGame(*game); });
     dealt_ = true;
     UpdateCaption();
-    Deal3Btn->setChecked(settings_.drawsThree());
+    actions_->showSettings();
     tellSaveFailure(store_.saveOptions(settings_));  // the game's rules are the settings now
 }
 
@@ -737,15 +583,11 @@ void TMainForm::MenuOptionClick() {
     const bool dealAgain = lifecycle_.dealsAgainAfter(before);
     tellSaveFailure(store_.saveOptions(settings_));
     applyLanguage(settings_.Language);
-    // The toggles show what the dialog chose.
-    AnimBtn->setChecked(settings_.bAnime);
-    Deal3Btn->setChecked(settings_.drawsThree());
-    SoundBtn->setChecked(settings_.bWave);
+    actions_->showSettings();  // the toggles show what the dialog chose
     popups_->developerMode = !session_.developerLock;
     popups_->SetupPopups();
     UpdateCaption();
-    ClearBtn->setVisible(!session_.developerLock);
-    Deal3Btn->setChecked(settings_.drawsThree());
+    actions_->setDeveloperMode(!session_.developerLock);
     if (!dealAgain) {
         if (settings_.bPractice) engine_.startPractice();
         engine_.repaint();
@@ -796,16 +638,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     run([&] { engine_.FormKeyDown(*key, shift); });
 }
 
-void TMainForm::translated(std::function<void()> setText) {
-    setText();
-    retranslations_.push_back(std::move(setText));
-}
-
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
-    for (const auto& setText : retranslations_)
-        setText();
+    actions_->retranslate();
     UpdateCaption();
     if (scoreShown_) engine_.showScore();  // in the language's unit
     if (help_) help_->setWindowTitle(tr("むくる ３ ヘルプ"));
@@ -939,20 +775,18 @@ void TMainForm::beep(int) {
 void TMainForm::showScore(std::int32_t score) {
     scoreShown_ = true;
     const QString text = scoreText(score);
-    statusPanels_[1]->setText(engine_.practice ? tr("練習 ") + text : text);
-    statusPanels_[1]->repaint();
+    actions_->scorePanel()->setText(engine_.practice ? tr("練習 ") + text : text);
+    actions_->scorePanel()->repaint();
 }
 
 void TMainForm::showElapsed(double days) {
     const int ms = static_cast<int>(std::lround(days * 86'400'000.0));
-    statusPanels_[2]->setText(longTimeText(QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86'399'999))));
+    actions_->timePanel()->setText(
+        longTimeText(QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86'399'999))));
 }
 
 void TMainForm::setUndoEnabled(bool enabled) {
-    UndoBtn->setEnabled(enabled);
-    // The menu items follow at once, so that their keys work without the menu opened first.
-    MenuUndo->setEnabled(enabled);
-    MenuRedo->setEnabled(engine_.canRedo());
+    actions_->setUndoEnabled(enabled);
 }
 
 void TMainForm::setCursor(Cursor cursor) {
@@ -978,7 +812,7 @@ void TMainForm::playClearSequence(int finale) {
 void TMainForm::showBreakHint(bool shown) {
     // A hint left from the button would hide the panel.
     statusBar()->clearMessage();
-    statusPanels_[0]->setText(shown ? QStringLiteral("--- push any key to break ---") : QString());
+    actions_->messagePanel()->setText(shown ? QStringLiteral("--- push any key to break ---") : QString());
     // While a finale may be broken off, a click anywhere in the window does it.
     if (shown) {
         View->grabMouse();

@@ -1,14 +1,11 @@
 // The main window: menu, toolbar, table view and status bar around the engine, whose host it is.
 #pragma once
 
-#include <QAction>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +19,7 @@
 #include "qtsupport/table_painter.h"
 #include "shell/game_lifecycle.h"
 #include "shell/hint_controller.h"
+#include "shell/main_actions.h"
 #include "shell/solver_worker.h"
 #include "shell/window_input.h"
 #include "shell/window_sizing.h"
@@ -104,9 +102,6 @@ class TMainForm : public QMainWindow, public Host {
     QCursor handCursor_;
     int handZoom_ = 1;
     bool scoreShown_ = false;
-    // Sets a text of the window in the language shown, now and whenever the language changes.
-    void translated(std::function<void()> setText);
-    std::vector<std::function<void()>> retranslations_;
     bool formReady_ = false;
     bool resizedWhileBusy_ = false;
     QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen
@@ -117,26 +112,14 @@ class TMainForm : public QMainWindow, public Host {
     int finaleIndex = 0;     // the finale the developer's Clear button plays next
     DisplayValues displayValues_;
 
-    QAction* MenuUndo = nullptr;
-    QAction* MenuRedo = nullptr;
-    QAction* MenuRestart = nullptr;
-    QAction* MenuHint = nullptr;
+    MainActions* actions_ = nullptr;  // the menus, the toolbar and the status bar
     HintController hints_{engine_,
-                          {[this](const QString& text) { statusPanels_[0]->setText(text); },
+                          {[this](const QString& text) { actions_->messagePanel()->setText(text); },
                            [this](std::vector<Rect> marks) { View->setMarks(std::move(marks)); },
                            [this](Point grip) { setPointer(grip); }}};
     SolverWorker dealSearch_;    // a winnable deal
     bool dealt_ = false;         // a deal has been made this run
     bool stuckNoticed_ = false;  // the no-moves notice was shown for the stuck position
-    QAction* MenuExit = nullptr;
-    QToolButton* UndoBtn = nullptr;
-    QToolButton* AnimBtn = nullptr;
-    QToolButton* Deal3Btn = nullptr;
-    QToolButton* SoundBtn = nullptr;
-    QToolButton* ClearBtn = nullptr;
-    QToolButton* BtnClose = nullptr;
-    QWidget* ToolBar = nullptr;
-    QLabel* statusPanels_[3] = {};
     // The game's own pointer while the keys have it, and where the system pointer stood when they
     // took it: the mouse takes it back by a press or by moving from there over the table.
     std::optional<Point> keyPointer_;
@@ -146,9 +129,11 @@ class TMainForm : public QMainWindow, public Host {
     // The card, run or empty spot the keys act on at `p`, for its frame.
     std::optional<Rect> keyFocus(Point p);
 
-    void buildMenu();
-    void buildToolBar();
-    void buildStatusBar();
+    void buildActions();
+    // Turns a bar's setting on or off, the window following.
+    void toggleBar(bool& shown);
+    // Turns an option of the toolbar's on or off.
+    void toggleOption(bool& on);
     // The size limits hold for the whole window, frame included, and grow with a fixed scale.
     void applySizeLimits();
     // The window's inside around the table view: the menu, tool and status bars.
