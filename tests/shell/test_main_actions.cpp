@@ -9,8 +9,8 @@
 
 #include "engine/headless_host.h"
 #include "qtsupport/language.h"
-#include "shell/window_input.h"
 #include "shell/main_actions.h"
+#include "shell/window_input.h"
 
 namespace mukur3 {
 namespace {
