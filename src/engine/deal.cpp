@@ -44,7 +44,7 @@ void Engine::newGame(std::optional<std::uint32_t> deal) {
     abandonGame();
     host_.setPointer(layout.pointerHome);
     practice = settings.bPractice;
-    board.startTime = host_.timeOfDay();
+    board.startTime = host_.calendar().timeOfDay;
     board.score = 0;
     showScore();
     shuffleAndGather(deal);
@@ -71,7 +71,7 @@ void Engine::clearBoard(bool draw) {
 void Engine::shuffleAndGather(std::optional<std::uint32_t> deal) {
     // A deal is numbered by the seed it is shuffled from: a number asked for, or the host's choice
     // starting from the calendar clock.
-    dealNumber = deal ? *deal : host_.chooseDeal(static_cast<std::uint32_t>(host_.calendarSeconds()));
+    dealNumber = deal ? *deal : static_cast<std::uint32_t>(host_.calendar().seconds);
     random.seed(dealNumber);
     clearBoard(true);
     const Board shuffled = board;

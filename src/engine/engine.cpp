@@ -8,7 +8,7 @@
 namespace mukur3 {
 
 void Engine::start() {
-    random.seed(static_cast<std::uint32_t>(host_.calendarSeconds()));
+    random.seed(static_cast<std::uint32_t>(host_.calendar().seconds));
     clearBoard(false);
     board.pileCount[kStock] = 0;
     board.pileCount[kWaste] = 0;
@@ -26,7 +26,9 @@ void Engine::SelectGameKind(int kind) {
     if (undoShown) dropUndo();
     board.foundationEnd = this->kind().foundationEnd();
     board.tableauEnd = this->kind().tableauEnd();
-    host_.reframeCards(gameKind(settings));
+    Step reframe = Step::of(Step::Kind::Reframe);
+    reframe.value = static_cast<int>(gameKind(settings));
+    output({reframe});
     LayoutBoard(layout.viewRect.width(), layout.viewRect.height());
 }
 
@@ -127,7 +129,7 @@ bool Engine::inProgress() const {
 }
 
 SavedGame Engine::savedGame() {
-    return game.saved(settings, host_.timeOfDay());
+    return game.saved(settings, host_.calendar().timeOfDay);
 }
 
 void Engine::resumeGame(const SavedGame& kept) {
@@ -135,7 +137,7 @@ void Engine::resumeGame(const SavedGame& kept) {
     settings.MEKURI = kept.draw;
     settings.SETCARD = kept.pairing;
     SelectGameKind(kept.kind);
-    game.resume(kept, host_.timeOfDay());
+    game.resume(kept, host_.calendar().timeOfDay);
     host_.setUndoEnabled(canUndo());
     showScore();
     host_.showElapsed(elapsedDays(board.startTime, board.currentTime));

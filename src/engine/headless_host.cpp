@@ -15,10 +15,7 @@ std::vector<HeadlessHost::Event> HeadlessHost::takeEvents() {
 void HeadlessHost::draw(const Step& step, const Board*) {
     if (step.kind == Step::Kind::PaintTable) ++tablePaints;
     if (step.kind == Step::Kind::DrawSprites) ++frames;
-}
-
-void HeadlessHost::reframeCards(GameKind) {
-    ++reframes;
+    if (step.kind == Step::Kind::Reframe) ++reframes;
 }
 
 void HeadlessHost::queueInputAt(std::uint32_t tick, const InputEvent& event) {

@@ -38,11 +38,9 @@ class HeadlessHost : public Host, public InputSource {
     bool captured = false;
 
     void draw(const Step& step, const Board* scene) override;
-    void reframeCards(GameKind kind) override;
     Point pointer() override { return pointer_; }
     void setPointer(Point p) override { pointer_ = p; }
-    void captureMouse() override { captured = true; }
-    void releaseMouse() override { captured = false; }
+    void captureMouse(bool on) override { captured = on; }
     std::optional<InputEvent> take(InputFilter filter) override;
     // The driver's part: plays out what the engine set going, the virtual clock running from one
     // due frame or timed input to the next. A drag with no input left to replay ends where the
@@ -50,10 +48,10 @@ class HeadlessHost : public Host, public InputSource {
     void settle(InputController& controller);
     int startDragDistance() override { return dragDistance; }
     std::uint32_t tickCount() override { return ticks_; }
-    double timeOfDay() override { return timeOfDay_; }
-    std::int64_t calendarSeconds() override { return calendarSeconds_; }
-    std::uint32_t chooseDeal(std::uint32_t fromClock) override {
-        return dealChooser ? dealChooser(fromClock) : fromClock;
+    // The calendar clock as set; its local date and time from the seconds (UTC stands in for
+    // local time).
+    Calendar calendar() override {
+        return {timeOfDay_, calendarSeconds_, static_cast<double>(calendarSeconds_) / 86400.0 + 25569.0};
     }
     void playSound(Sound id) override { events_.push_back({Event::Kind::Sound, static_cast<int>(id)}); }
     void beep(int type) override { events_.push_back({Event::Kind::Beep, type}); }
@@ -63,19 +61,14 @@ class HeadlessHost : public Host, public InputSource {
         events_.push_back({Event::Kind::UndoEnabled, enabled ? 1 : 0});
     }
     void setCursor(Cursor c) override { cursor = c; }
-    void showPopup(int pile, Point) override { popupPile_ = pile > 0 ? pile : -1; }
-    void hidePopup() override { popupPile_ = -1; }
+    void showPopup(std::optional<int> pile, Point) override { popupPile_ = pile && *pile > 0 ? *pile : -1; }
     int popupPile() override { return popupPile_; }
     void playClearSequence(int finale) override { events_.push_back({Event::Kind::Clear, finale}); }
     void showBreakHint(bool shown) override { breakHints.push_back(shown); }
     void highScoresChanged() override { ++highScoreSaves; }
     void gameFinished(const GameResult& result) override { finishedGames.push_back(result); }
-    // The calendar clock as a day count (UTC stands in for local time).
-    double localDateTime() override { return static_cast<double>(calendarSeconds_) / 86400.0 + 25569.0; }
 
     int dragDistance = 10;  // the toolkit's default
-    // Picks the deal for chooseDeal (the driver's winnable deals); none: the clock's.
-    std::function<std::uint32_t(std::uint32_t)> dealChooser;
     std::vector<bool> breakHints;
     int highScoreSaves = 0;
     std::vector<GameResult> finishedGames;

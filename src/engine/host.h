@@ -142,6 +142,9 @@ struct Step {
         AddPoints,  // `value` bonus points, at the score's factor
         BreakHint,  // `value` 1: a key or a click breaks the finale off; 0: no longer
         Finished,   // the end of a cleared game has played: the score is final
+        // The card faces carry a frame in their building colour when kind `value` builds by
+        // colour, black otherwise.
+        Reframe,
     };
     Kind kind = Kind::ShowArea;
     Rect rect{};
@@ -160,6 +163,13 @@ struct Step {
     }
 };
 
+// The calendar clock, read at one moment.
+struct Calendar {
+    double timeOfDay = 0.0;      // fraction of a day
+    std::int64_t seconds = 0;    // since 1970, UTC
+    double localDateTime = 0.0;  // days since 30 December 1899, the time as the fraction
+};
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -167,25 +177,19 @@ class Host {
     // Draws one step of a frame: PaintTable onto `scene`, the others need none. The player turns
     // a flight's steps into the areas they draw.
     virtual void draw(const Step& step, const Board* scene) = 0;
-    // The card faces carry a frame in their building colour in Game1, black otherwise.
-    virtual void reframeCards(GameKind kind) = 0;
 
     // Pointer and input, in table coordinates.
     virtual Point pointer() = 0;
     virtual void setPointer(Point p) = 0;
-    virtual void captureMouse() = 0;
-    virtual void releaseMouse() = 0;
+    // Every mouse event of the window comes to the table while captured.
+    virtual void captureMouse(bool captured) = 0;
     // The platform's start-drag distance in pixels: a release whose pointer has moved less than
     // this from the press (along x plus along y) is a click.
     virtual int startDragDistance() = 0;
 
     // Time.
-    virtual std::uint32_t tickCount() = 0;  // milliseconds
-    virtual double timeOfDay() = 0;         // fraction of a day
-    virtual std::int64_t calendarSeconds() = 0;
-    // The number of a new deal that no one asked a number for: `fromClock` (the calendar clock's),
-    // or another the host prefers, such as the next one that can be won.
-    virtual std::uint32_t chooseDeal(std::uint32_t fromClock) = 0;
+    virtual std::uint32_t tickCount() = 0;  // milliseconds, for the animations' pace
+    virtual Calendar calendar() = 0;
 
     // Feedback.
     virtual void playSound(Sound id) = 0;
@@ -194,8 +198,8 @@ class Host {
     virtual void showElapsed(double days) = 0;
     virtual void setUndoEnabled(bool enabled) = 0;
     virtual void setCursor(Cursor cursor) = 0;
-    virtual void showPopup(int pile, Point at) = 0;
-    virtual void hidePopup() = 0;
+    // The name popup of `pile` at `at`, or none.
+    virtual void showPopup(std::optional<int> pile, Point at = {}) = 0;
     virtual int popupPile() = 0;  // −1 when no popup is shown
 
     // The table is cleared, and every frame before it shown: the window has
@@ -207,7 +211,6 @@ class Host {
     virtual void showBreakHint(bool shown) = 0;
     virtual void highScoresChanged() = 0;                     // saved as soon as they change
     virtual void gameFinished(const GameResult& result) = 0;  // into the statistics, saved at once
-    virtual double localDateTime() = 0;  // days since 30 December 1899, the time as the fraction
 };
 
 }  // namespace mukur3

@@ -7,7 +7,7 @@
 namespace mukur3 {
 
 void Engine::ViewMouseDown(MouseButton button, int x, int y) {
-    host_.hidePopup();
+    host_.showPopup(std::nullopt);
     if (button != MouseButton::Left) {
         if (board.count(kStock) + board.count(kWaste) >= 1) PointerToPile(kStock);
         return;
@@ -22,7 +22,7 @@ void Engine::ViewMouseDown(MouseButton button, int x, int y) {
 }
 
 void Engine::ViewDblClick() {
-    host_.hidePopup();
+    host_.showPopup(std::nullopt);
     const int pile = pileAt(host_.pointer(), Hit::DoubleClick);
     if (pile < 0) return;
     autoMoveToFoundation(pile);
@@ -33,16 +33,16 @@ void Engine::ViewMouseMove(int x, int y) {
     const Point p{x, y};
     const int pile = pileAt(p, Hit::Hover);
     if (pile < 0) {
-        if (host_.popupPile() != -1) host_.hidePopup();
+        if (host_.popupPile() != -1) host_.showPopup(std::nullopt);
         host_.setCursor(Cursor::Arrow);
         return;
     }
     // The pile's card gets the hand; a new card gets its popup, the covered part of a column none.
     host_.setCursor(Cursor::Hand);
     if (!CardRect(pile).contains(p)) {
-        host_.hidePopup();
+        host_.showPopup(std::nullopt);
     } else if (kind().popupOnHover(pile) && pile != host_.popupPile()) {
-        host_.hidePopup();
+        host_.showPopup(std::nullopt);
         host_.showPopup(pile, p);
     }
 }
@@ -75,7 +75,7 @@ int Engine::pileAt(Point p, Hit hit) const {
 }
 
 void Engine::FormKeyDown(Key key, bool shift) {
-    host_.hidePopup();
+    host_.showPopup(std::nullopt);
     const Point p = host_.pointer();
     const int under = pileUnder(p);
     switch (key) {
@@ -131,7 +131,7 @@ void Engine::FormKeyDown(Key key, bool shift) {
 }
 
 void Engine::PointerToPile(int pile) {
-    host_.hidePopup();
+    host_.showPopup(std::nullopt);
     const Rect r = CardRect(pile);
     host_.setPointer({r.left + 30, r.top + 50});
 }

@@ -113,7 +113,7 @@ void Engine::drawDrag(Drag& drag) {
 void Engine::startDrag(std::unique_ptr<Drag> drag) {
     drag_ = std::move(drag);
     paintWithout(drag_->origin, static_cast<int>(drag_->cards.size()));
-    host_.captureMouse();
+    host_.captureMouse(true);
     drag_->shown = drag_->home;
     drawDrag(*drag_);
 }
@@ -174,7 +174,7 @@ void Engine::dragInput(const InputEvent& event) {
 
 // The drop (or the cancel) makes its move at once; the flights home and of pairs play after.
 void Engine::finishDrag() {
-    host_.releaseMouse();
+    host_.captureMouse(false);
     const std::unique_ptr<Drag> held = std::move(drag_);
     const Drag& drag = *held;
     const DropTarget target = dragTarget(drag);

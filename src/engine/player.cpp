@@ -200,6 +200,7 @@ void Player::show(Playing& p, const Frame& frame) {
             case Step::Kind::DrawSprites:
             case Step::Kind::DrawOnView:
             case Step::Kind::DrawOnTable:
+            case Step::Kind::Reframe:
                 host_.draw(s, nullptr);
                 break;
         }

@@ -47,13 +47,13 @@ void Engine::showScore() {
 }
 
 void Engine::timerTick() {
-    board.currentTime = host_.timeOfDay();
+    board.currentTime = host_.calendar().timeOfDay;
     host_.showElapsed(elapsedDays(board.startTime, board.currentTime));
 }
 
 void Engine::endClearedGame(std::optional<int> finale) {
     // The developer's Clear button ends a game that is not cleared.
-    ending_ = Ending{kind().isCleared(board), host_.timeOfDay()};
+    ending_ = Ending{kind().isCleared(board), host_.calendar().timeOfDay};
     if (finale) play(clearFlashTimeline(board, layout));
     sound(Sound::Clear);
     if (finale) play(clearBannerTimeline(layout));
@@ -76,7 +76,7 @@ void Engine::finishClearedGame() {
     ending_.reset();
     recordGame(ending.cleared, ending.at);  // with the finale's bonus, as the high scores take it
     // A practice game's score is no achievement.
-    if (!practice && insertHighScore(highScores, board.score, host_.localDateTime())) {
+    if (!practice && insertHighScore(highScores, board.score, host_.calendar().localDateTime)) {
         host_.highScoresChanged();
     } else {
         board.startTime = 0;  // the clock shows the time of day until the next deal
@@ -88,7 +88,7 @@ void Engine::stop() {
 }
 
 void Engine::abandonGame() {
-    recordGame(false, host_.timeOfDay());
+    recordGame(false, host_.calendar().timeOfDay);
 }
 
 void Engine::recordGame(bool cleared, double endTime) {

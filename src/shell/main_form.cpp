@@ -478,16 +478,12 @@ void TMainForm::MenuHintClick() {
 }
 
 // The window asks for winnable deals before it deals: a deal no one gave a number is the clock's.
-std::uint32_t TMainForm::chooseDeal(std::uint32_t fromClock) {
-    return fromClock;
-}
-
 void TMainForm::dealNew() {
     if (busy()) return;
     if (!settings_.bWinnable) return run([&] { engine_.newGame(); });
     actions_->messagePanel()->setText(tr("クリアできる配りを探しています…"));
     const Settings rules = settings_;
-    const auto fromClock = static_cast<std::uint32_t>(calendarSeconds());
+    const auto fromClock = static_cast<std::uint32_t>(calendar().seconds);
     dealSearch_.request<DealChoice>(
         [rules, fromClock](const std::atomic<bool>& stop) {
             SolveLimits limits;
@@ -685,11 +681,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::draw(const Step& step, const Board* scene) {
     // The view's picture is off screen: a frame is composed there, then shown at the next paint.
+    if (step.kind == Step::Kind::Reframe) {
+        frameCardFaces(faces_, kindFor(static_cast<GameKind>(step.value)).framesByColour());
+        return;
+    }
     View->changed(painter_->draw(View->pixels(), tableBuffer_, step, scene));
-}
-
-void TMainForm::reframeCards(GameKind kind) {
-    frameCardFaces(faces_, kindFor(kind).framesByColour());
 }
 
 // The system pointer stays where the player left it: some desktops do not let a program move it.
@@ -743,12 +739,12 @@ std::optional<Rect> TMainForm::keyFocus(Point p) {
     return top;
 }
 
-void TMainForm::captureMouse() {
-    View->grabMouse();
-}
-
-void TMainForm::releaseMouse() {
-    View->releaseMouse();
+void TMainForm::captureMouse(bool captured) {
+    if (captured) {
+        View->grabMouse();
+    } else {
+        View->releaseMouse();
+    }
 }
 
 // The platform's distance is the hand's, on the screen: fewer table units at a larger scale.
@@ -756,12 +752,9 @@ int TMainForm::startDragDistance() {
     return std::max(1, static_cast<int>(std::lround(QApplication::startDragDistance() / View->scale())));
 }
 
-double TMainForm::timeOfDay() {
-    return QTime::currentTime().msecsSinceStartOfDay() / 86'400'000.0;
-}
-
-std::int64_t TMainForm::calendarSeconds() {
-    return QDateTime::currentSecsSinceEpoch();
+Calendar TMainForm::calendar() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.time().msecsSinceStartOfDay() / 86'400'000.0, now.toSecsSinceEpoch(), dayCount(now)};
 }
 
 void TMainForm::playSound(Sound id) {
@@ -793,12 +786,12 @@ void TMainForm::setCursor(Cursor cursor) {
     View->setCursor(cursor == Cursor::Hand ? handCursor_ : QCursor(Qt::ArrowCursor));
 }
 
-void TMainForm::showPopup(int pile, Point at) {
-    popups_->ShowPopup(pile, at);
-}
-
-void TMainForm::hidePopup() {
-    popups_->HidePopup();
+void TMainForm::showPopup(std::optional<int> pile, Point at) {
+    if (pile) {
+        popups_->ShowPopup(*pile, at);
+    } else {
+        popups_->HidePopup();
+    }
 }
 
 // The table is cleared and shown: its end (flash, banner, finale) is queued at once, and the
@@ -814,11 +807,7 @@ void TMainForm::showBreakHint(bool shown) {
     statusBar()->clearMessage();
     actions_->messagePanel()->setText(shown ? QStringLiteral("--- push any key to break ---") : QString());
     // While a finale may be broken off, a click anywhere in the window does it.
-    if (shown) {
-        View->grabMouse();
-    } else {
-        View->releaseMouse();
-    }
+    captureMouse(shown);
 }
 
 void TMainForm::highScoresChanged() {
@@ -829,10 +818,6 @@ void TMainForm::gameFinished(const GameResult& result) {
     const auto notice = store_.saveGameResult(result);
     if (stopping_ && notice) qWarning("%s", qUtf8Printable(*notice));
     tellSaveFailure(notice);
-}
-
-double TMainForm::localDateTime() {
-    return dayCount(QDateTime::currentDateTime());
 }
 
 bool TMainForm::askPlayAgain() {

@@ -42,30 +42,24 @@ class TMainForm : public QMainWindow, public Host {
 
     // Host.
     void draw(const Step& step, const Board* scene) override;
-    void reframeCards(GameKind kind) override;
     Point pointer() override;
     void setPointer(Point p) override;
-    void captureMouse() override;
-    void releaseMouse() override;
+    void captureMouse(bool captured) override;
     int startDragDistance() override;
     std::uint32_t tickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
-    double timeOfDay() override;
-    std::int64_t calendarSeconds() override;
-    std::uint32_t chooseDeal(std::uint32_t fromClock) override;
+    Calendar calendar() override;
     void playSound(Sound id) override;
     void beep(int type) override;
     void showScore(std::int32_t score) override;
     void showElapsed(double days) override;
     void setUndoEnabled(bool enabled) override;
     void setCursor(Cursor cursor) override;
-    void showPopup(int pile, Point at) override;
-    void hidePopup() override;
+    void showPopup(std::optional<int> pile, Point at) override;
     int popupPile() override { return popups_->popupPile(); }
     void playClearSequence(int finale) override;
     void showBreakHint(bool shown) override;
     void highScoresChanged() override;
     void gameFinished(const GameResult& result) override;
-    double localDateTime() override;
 
   protected:
     bool event(QEvent* event) override;

@@ -31,7 +31,7 @@ TEST_F(EndOfGame, NoLeavesAnEmptyTableAndTheScoreInTheHighScores) {
     settle();
     EXPECT_EQ(cardsInPlay(), 0);
     EXPECT_EQ(engine.highScores.hiScore[0], 1000);
-    EXPECT_EQ(engine.highScores.hiDate[0], host.localDateTime());
+    EXPECT_EQ(engine.highScores.hiDate[0], host.calendar().localDateTime);
     EXPECT_EQ(host.highScoreSaves, 1);
     EXPECT_EQ(host.breakHints, (std::vector<bool>{true, false}));  // shown while the finale plays
     EXPECT_TRUE(clearSoundPlayed());

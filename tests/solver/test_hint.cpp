@@ -112,22 +112,21 @@ TEST(WinnableDeal, IsProvenOrSaysSo) {
     EXPECT_EQ(capped.tries, 1);
 }
 
-TEST(WinnableDeal, TheHostChoosesTheNumberOfADealNoOneAskedFor) {
+// A deal no one asked a number for is the clock's; the winnable one found from there is played
+// by its number.
+TEST(WinnableDeal, ADealWithoutANumberIsTheClocksAndAWinnableOneIsPlayedByNumber) {
     Settings settings = dealSettings(0, 6);
     HeadlessHost host;
     host.setCalendarSeconds(1003);
     Engine engine(settings, host);
     engine.start();
     engine.newGame();
-    EXPECT_EQ(engine.dealNumber, 1003u);  // no chooser: the clock's number
-    host.dealChooser = [&](std::uint32_t fromClock) {
-        return findWinnableDeal(settings, fromClock, 20, positions(300'000)).deal;
-    };
-    engine.newGame();
-    EXPECT_GT(engine.dealNumber, 1003u);
-    EXPECT_EQ(solve(engine.board, settings, positions(300'000)).verdict, Verdict::Winnable);
-    engine.newGame(1003);  // a number asked for is played as it is
     EXPECT_EQ(engine.dealNumber, 1003u);
+    const std::uint32_t winnable = findWinnableDeal(settings, 1003, 20, positions(300'000)).deal;
+    EXPECT_GT(winnable, 1003u);
+    engine.newGame(winnable);
+    EXPECT_EQ(engine.dealNumber, winnable);
+    EXPECT_EQ(solve(engine.board, settings, positions(300'000)).verdict, Verdict::Winnable);
 }
 
 }  // namespace

@@ -171,14 +171,16 @@ void setSetting(Settings& settings, const std::string& name, Args& args) {
 
 Sim::Sim() : engine(settings, host) {
     engine.board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
-    // Positions, not time, bound the search, so a script deals the same on any machine.
-    host.dealChooser = [this](std::uint32_t fromClock) {
-        if (!settings.bWinnable) return fromClock;
-        SolveLimits limits;
-        limits.maxPositions = kWinnableDealPositions;
-        return findWinnableDeal(settings, fromClock, kWinnableDealTries, limits).deal;
-    };
     engine.start();
+}
+
+std::uint32_t Sim::newDeal() {
+    const auto fromClock = static_cast<std::uint32_t>(host.calendar().seconds);
+    if (!settings.bWinnable) return fromClock;
+    // Positions, not time, bound the search, so a script deals the same on any machine.
+    SolveLimits limits;
+    limits.maxPositions = kWinnableDealPositions;
+    return findWinnableDeal(settings, fromClock, kWinnableDealTries, limits).deal;
 }
 
 bool Sim::run(const std::string& line, std::ostream& out) {
@@ -251,7 +253,7 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             std::optional<std::uint32_t> deal;
             if (args.more()) deal = static_cast<std::uint32_t>(args.integer("deal number", 0, UINT32_MAX));
             args.end();
-            engine.newGame(deal);
+            engine.newGame(deal ? *deal : newDeal());
         } else if (command == "deal") {
             args.end();
             out << "{\"deal\": " << engine.dealNumber << "}\n";
@@ -391,7 +393,7 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             // The player's answer to the question over the finale's last picture.
             if (again) {
                 host.settle(controller);
-                engine.newGame();
+                engine.newGame(newDeal());
             }
             engine.repaint();
         } else if (command == "scores") {

@@ -17,6 +17,9 @@ class Sim {
     bool run(const std::string& line, std::ostream& out);
     // Runs every line of a script; the exit status: 1 if any line was an error.
     int runAll(std::istream& in, std::ostream& out);
+    // The number of a deal no one asked a number for: the clock's, or with winnable deals asked
+    // for, the first from there that the solver proves.
+    std::uint32_t newDeal();
 
     Settings settings;
     HeadlessHost host;
