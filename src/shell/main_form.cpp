@@ -60,7 +60,9 @@ TMainForm::TMainForm() {
     animator_.setSingleShot(true);
     animator_.setTimerType(Qt::PreciseTimer);
     connect(&animator_, &QTimer::timeout, this, [this] { pace(); });
-    View->focusAt = [this](Point p) { return keyFocus(p); };
+    keyPointer_ = std::make_unique<KeyPointer>(*View, engine_, [this](Point p) {
+        if (!busy()) engine_.ViewMouseMove(p.x, p.y);
+    });
     buildActions();
     layout->addWidget(actions_->toolBar());
     layout->addWidget(View, 1);
@@ -150,7 +152,7 @@ void TMainForm::FormCreate() {
             close();
             return;
         }
-        takePointerBack(*e);
+        keyPointer_->mouse(*e);
         const InputEvent event = tableEvent(*View, *e);
         if (busy()) {
             input_.push(event);
@@ -159,7 +161,7 @@ void TMainForm::FormCreate() {
         run([&] { engine_.ViewMouseDown(event.button, event.pos.x, event.pos.y); });
     };
     View->onDoubleClick = [this](QMouseEvent* e) {
-        takePointerBack(*e);
+        keyPointer_->mouse(*e);
         if (busy()) {
             input_.pushDoubleClick(tableEvent(*View, *e));
             return pace();
@@ -167,12 +169,12 @@ void TMainForm::FormCreate() {
         run([&] { engine_.ViewDblClick(); });
     };
     View->onMove = [this](QMouseEvent* e) {
-        takePointerBack(*e);
+        keyPointer_->mouse(*e);
         if (busy()) {
             input_.push(tableEvent(*View, *e));
             return pace();
         }
-        if (keyPointer_) return;  // no move of the mouse: the hover stays where the keys put it
+        if (keyPointer_->held()) return;  // no move of the mouse: the hover stays where the keys put it
         const Point p = View->toTable(e->position());
         engine_.ViewMouseMove(p.x, p.y);
     };
@@ -460,17 +462,22 @@ void TMainForm::noticeNoMovesLeft() {
     const QString notice = tr("これ以上進める手がありません");
     statusBar()->clearMessage();
     actions_->messagePanel()->setText(notice);
-    QMessageBox box(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
-    QPushButton* undo = box.addButton(tr("元に戻す(&U)"), QMessageBox::AcceptRole);
+    // Shown over the window without holding up the event loop; its answer acts when given.
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* undo = box->addButton(tr("元に戻す(&U)"), QMessageBox::AcceptRole);
     undo->setEnabled(engine_.canUndo());
-    QPushButton* deal = box.addButton(tr("カードを配る(&D)"), QMessageBox::AcceptRole);
-    box.addButton(tr("閉じる"), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() == undo) {
-        MenuUndoClick();
-    } else if (box.clickedButton() == deal) {
-        dealNew();  // asked for in so many words: no second question
-    }
+    QPushButton* deal = box->addButton(tr("カードを配る(&D)"), QMessageBox::AcceptRole);
+    box->addButton(tr("閉じる"), QMessageBox::RejectRole);
+    connect(box, &QMessageBox::finished, this, [this, box, undo, deal] {
+        if (stopping_) return;
+        if (box->clickedButton() == undo) {
+            MenuUndoClick();
+        } else if (box->clickedButton() == deal) {
+            dealNew();  // asked for in so many words: no second question
+        }
+    });
+    box->open();
 }
 
 void TMainForm::MenuHintClick() {
@@ -688,55 +695,12 @@ void TMainForm::draw(const Step& step, const Board* scene) {
     View->changed(painter_->draw(View->pixels(), tableBuffer_, step, scene));
 }
 
-// The system pointer stays where the player left it: some desktops do not let a program move it.
 Point TMainForm::pointer() {
-    if (keyPointer_) return *keyPointer_;
-    return View->toTable(View->mapFromGlobal(QCursor::pos()));
+    return keyPointer_->at();
 }
 
 void TMainForm::setPointer(Point p) {
-    const bool moved = pointer() != p;
-    if (!keyPointer_) mouseAtKeys_ = QCursor::pos();
-    keyPointer_ = p;
-    View->setKeyPointer(p, handCursor_);
-    if (!moved) return;
-    // As a mouse moved there: once the table is idle it answers the hover (popup, cursor shape).
-    if (hoverPending_) return;
-    hoverPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            hoverPending_ = false;
-            if (keyPointer_ && !busy()) engine_.ViewMouseMove(keyPointer_->x, keyPointer_->y);
-        },
-        Qt::QueuedConnection);
-}
-
-void TMainForm::takePointerBack(const QMouseEvent& event) {
-    if (!keyPointer_) return;
-    const QPoint at = event.globalPosition().toPoint();
-    if (event.type() == QEvent::MouseMove) {
-        // The toolkit makes up moves where the pointer stands, when a window opens or closes under it.
-        if (at == mouseAtKeys_ || !View->rect().contains(View->mapFromGlobal(at))) return;
-    } else if (event.type() != QEvent::MouseButtonPress) {
-        return;  // a double click's second press acts where the first one left the pointer
-    }
-    keyPointer_.reset();
-    View->setKeyPointer(std::nullopt);
-}
-
-std::optional<Rect> TMainForm::keyFocus(Point p) {
-    const int pile = engine_.pileUnder(p);
-    if (pile < 0) return std::nullopt;
-    const Board& board = engine_.board;
-    if (board.empty(pile)) return engine_.layout.pile(pile);
-    const Rect top = engine_.CardRect(pile);
-    if (top.contains(p) || !engine_.kind().is(pile, PileRole::Column)) return top;
-    // Above the top card of a column the keys take the run from the card that shows there.
-    for (int slot = board.count(pile) - 2; slot >= 0; --slot) {
-        if (engine_.CardRect(pile, slot).contains(p)) return unite(engine_.CardRect(pile, slot), top);
-    }
-    return top;
+    keyPointer_->set(p, handCursor_);
 }
 
 void TMainForm::captureMouse(bool captured) {

@@ -19,6 +19,7 @@
 #include "qtsupport/table_painter.h"
 #include "shell/game_lifecycle.h"
 #include "shell/hint_controller.h"
+#include "shell/key_pointer.h"
 #include "shell/main_actions.h"
 #include "shell/solver_worker.h"
 #include "shell/window_input.h"
@@ -111,17 +112,10 @@ class TMainForm : public QMainWindow, public Host {
                           {[this](const QString& text) { actions_->messagePanel()->setText(text); },
                            [this](std::vector<Rect> marks) { View->setMarks(std::move(marks)); },
                            [this](Point grip) { setPointer(grip); }}};
-    SolverWorker dealSearch_;    // a winnable deal
-    bool dealt_ = false;         // a deal has been made this run
-    bool stuckNoticed_ = false;  // the no-moves notice was shown for the stuck position
-    // The game's own pointer while the keys have it, and where the system pointer stood when they
-    // took it: the mouse takes it back by a press or by moving from there over the table.
-    std::optional<Point> keyPointer_;
-    QPoint mouseAtKeys_;
-    bool hoverPending_ = false;  // a hover at the game's pointer waits for the event loop
-    void takePointerBack(const QMouseEvent& event);
-    // The card, run or empty spot the keys act on at `p`, for its frame.
-    std::optional<Rect> keyFocus(Point p);
+    SolverWorker dealSearch_;                 // a winnable deal
+    bool dealt_ = false;                      // a deal has been made this run
+    bool stuckNoticed_ = false;               // the no-moves notice was shown for the stuck position
+    std::unique_ptr<KeyPointer> keyPointer_;  // the keys' own pointer over the table
 
     void buildActions();
     // Turns a bar's setting on or off, the window following.

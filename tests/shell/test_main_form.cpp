@@ -40,10 +40,6 @@ class MainFormTest : public ::testing::Test {
     QTemporaryDir folder;
     std::unique_ptr<TMainForm> form;
     bool askBeforeDiscard = false;
-    // The deals here come from the clock, and now and then one has no move from the start: its
-    // notice waits for an answer, so it is closed unless a test answers it itself.
-    bool closeNoMovesNotices = true;
-    QTimer noMovesCloser;
 
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
@@ -54,13 +50,6 @@ class MainFormTest : public ::testing::Test {
         store.sync();
         form = std::make_unique<TMainForm>();
         form->show();
-        QObject::connect(&noMovesCloser, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (closeNoMovesNotices && box &&
-                box->text() == QString::fromUtf8("これ以上進める手がありません"))
-                box->reject();
-        });
-        noMovesCloser.start(10);
     }
     QAction* action(const char* caption) {
         for (QAction* a : form->findChildren<QAction*>()) {
@@ -492,21 +481,19 @@ TEST_F(MainFormTest, NoMovesLeftIsNoticedAndOffersANewDeal) {
         for (int k = 0; k < 4; ++k)
             board.push(kStock, makeCard(month, k, true));
     }
-    int boxes = 0;
-    closeNoMovesNotices = false;
-    QTimer::singleShot(0, form.get(), [&] {
-        closeNoMovesNotices = true;  // the new deal's, should it have no move either
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        ++boxes;
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == QString::fromUtf8("カードを配る(&D)")) b->click();
-        }
-    });
-    // Any operation looks at the position after it: here a key that turns the stock.
+    // Any operation looks at the position after it: here a key that turns the stock. The notice
+    // waits over the window, the event loop free.
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &space);
-    EXPECT_EQ(boxes, 1);
+    std::vector<QMessageBox*> notices;
+    for (auto* box : form->findChildren<QMessageBox*>()) {
+        if (box->isVisible() && box->text() == QString::fromUtf8("これ以上進める手がありません"))
+            notices.push_back(box);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    for (QAbstractButton* b : notices[0]->buttons()) {
+        if (b->text() == QString::fromUtf8("カードを配る(&D)")) b->click();
+    }
     EXPECT_EQ(board.totalCards(), kDeckSize);
     EXPECT_TRUE(canProgress(board, engine.settings) || board.count(kStock) < 24);  // dealt anew
 }
@@ -687,6 +674,31 @@ TEST_F(MainFormTest, EnterWaitsForTheHintAskedFor) {
     // The hint came, and Enter played on.
     EXPECT_FALSE(samePiles(engine.board, before))
         << form->statusBar()->findChildren<QLabel*>().front()->text().toStdString();
+}
+
+// A close while a hint is looked for or a winnable deal searched ends the search at once: the
+// window goes well within a second, its settings saved.
+TEST_F(MainFormTest, ClosingDuringASearchEndsItAtOnce) {
+    for (const bool winnable : {false, true}) {
+        SCOPED_TRACE(winnable ? "winnable deal" : "hint");
+        if (!form) SetUp();
+        Engine& engine = form->engine();
+        engine.SelectGameKind(0);
+        engine.settings.Level = 6;
+        engine.newGame(1904100000);  // a deal the search cannot settle within its two seconds
+        if (winnable) {
+            engine.settings.bWinnable = 1;
+            action("カードを配る(&D)")->trigger();
+        } else {
+            action("ヒント(&H)")->trigger();
+        }
+        QElapsedTimer took;
+        took.start();
+        form->close();
+        form.reset();
+        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_EQ(stored("Level"), "6");
+    }
 }
 
 // The keys move a pointer of the game's own, drawn on the table: the system pointer stays where it
