@@ -18,6 +18,24 @@ void HeadlessHost::draw(const Step& step, const Board*) {
     if (step.kind == Step::Kind::Reframe) ++reframes;
 }
 
+void HeadlessHost::report(const GameEvent& event) {
+    switch (event.kind) {
+        case GameEvent::Kind::Cleared:
+            events_.push_back({Event::Kind::Clear, event.finale});
+            break;
+        case GameEvent::Kind::Breakable:
+        case GameEvent::Kind::Unbreakable:
+            breakHints.push_back(event.kind == GameEvent::Kind::Breakable);
+            break;
+        case GameEvent::Kind::HighScores:
+            ++highScoreSaves;
+            break;
+        case GameEvent::Kind::Finished:
+            finishedGames.push_back(event.result);
+            break;
+    }
+}
+
 void HeadlessHost::queueInputAt(std::uint32_t tick, const InputEvent& event) {
     const auto at = std::ranges::upper_bound(later_, tick, {}, &std::pair<std::uint32_t, InputEvent>::first);
     later_.insert(at, {tick, event});

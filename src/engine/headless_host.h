@@ -63,10 +63,7 @@ class HeadlessHost : public Host, public InputSource {
     void setCursor(Cursor c) override { cursor = c; }
     void showPopup(std::optional<int> pile, Point) override { popupPile_ = pile && *pile > 0 ? *pile : -1; }
     int popupPile() override { return popupPile_; }
-    void playClearSequence(int finale) override { events_.push_back({Event::Kind::Clear, finale}); }
-    void showBreakHint(bool shown) override { breakHints.push_back(shown); }
-    void highScoresChanged() override { ++highScoreSaves; }
-    void gameFinished(const GameResult& result) override { finishedGames.push_back(result); }
+    void report(const GameEvent& event) override;
 
     int dragDistance = 10;  // the toolkit's default
     std::vector<bool> breakHints;

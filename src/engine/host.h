@@ -170,6 +170,28 @@ struct Calendar {
     double localDateTime = 0.0;  // days since 30 December 1899, the time as the fraction
 };
 
+struct GameEvent {
+    enum class Kind {
+        // The table is cleared, and every frame before it shown: the window has
+        // Engine::endClearedGame(finale) queue the end of the game; the headless host only records
+        // it, so that a script can look at the cleared table first.
+        Cleared,
+        Breakable,    // a key or a click breaks the finale off from now
+        Unbreakable,  // and no longer
+        HighScores,   // the high scores changed: saved at once
+        Finished,     // a game ended with `result`: into the statistics, saved at once
+    };
+    Kind kind = Kind::Cleared;
+    int finale = 0;
+    GameResult result{};
+
+    static GameEvent of(Kind kind) {
+        GameEvent e;
+        e.kind = kind;
+        return e;
+    }
+};
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -202,15 +224,8 @@ class Host {
     virtual void showPopup(std::optional<int> pile, Point at = {}) = 0;
     virtual int popupPile() = 0;  // −1 when no popup is shown
 
-    // The table is cleared, and every frame before it shown: the window has
-    // Engine::endClearedGame(finale) queue the end of the game; the headless host only records it,
-    // so that a script can look at the cleared table first.
-    virtual void playClearSequence(int finale) = 0;
-
-    // The end of a cleared game: whether the finale may be broken off now, and what it stored.
-    virtual void showBreakHint(bool shown) = 0;
-    virtual void highScoresChanged() = 0;                     // saved as soon as they change
-    virtual void gameFinished(const GameResult& result) = 0;  // into the statistics, saved at once
+    // What the game reports: the end of a game, and what is to be stored.
+    virtual void report(const GameEvent& event) = 0;
 };
 
 }  // namespace mukur3

@@ -185,11 +185,15 @@ void Player::show(Playing& p, const Frame& frame) {
             case Step::Kind::Beep:
                 host_.beep(s.value);
                 break;
-            case Step::Kind::Cleared:
-                host_.playClearSequence(s.value);
+            case Step::Kind::Cleared: {
+                GameEvent cleared = GameEvent::of(GameEvent::Kind::Cleared);
+                cleared.finale = s.value;
+                host_.report(cleared);
                 break;
+            }
             case Step::Kind::BreakHint:
-                host_.showBreakHint(s.value != 0);
+                host_.report(
+                    GameEvent::of(s.value != 0 ? GameEvent::Kind::Breakable : GameEvent::Kind::Unbreakable));
                 break;
             case Step::Kind::AddPoints:
             case Step::Kind::Finished:

@@ -77,7 +77,7 @@ void Engine::finishClearedGame() {
     recordGame(ending.cleared, ending.at);  // with the finale's bonus, as the high scores take it
     // A practice game's score is no achievement.
     if (!practice && insertHighScore(highScores, board.score, host_.calendar().localDateTime)) {
-        host_.highScoresChanged();
+        host_.report(GameEvent::of(GameEvent::Kind::HighScores));
     } else {
         board.startTime = 0;  // the clock shows the time of day until the next deal
     }
@@ -92,7 +92,11 @@ void Engine::abandonGame() {
 }
 
 void Engine::recordGame(bool cleared, double endTime) {
-    if (const auto result = game.finish(cleared, endTime)) host_.gameFinished(*result);
+    if (const auto result = game.finish(cleared, endTime)) {
+        GameEvent finished = GameEvent::of(GameEvent::Kind::Finished);
+        finished.result = *result;
+        host_.report(finished);
+    }
 }
 
 bool Engine::checkCleared() {

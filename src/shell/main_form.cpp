@@ -758,30 +758,40 @@ void TMainForm::showPopup(std::optional<int> pile, Point at) {
     }
 }
 
+void TMainForm::report(const GameEvent& event) {
+    switch (event.kind) {
+        case GameEvent::Kind::Cleared:
+            playClearSequence(event.finale);
+            break;
+        case GameEvent::Kind::Breakable:
+        case GameEvent::Kind::Unbreakable: {
+            const bool breakable = event.kind == GameEvent::Kind::Breakable;
+            // A hint left from the button would hide the panel.
+            statusBar()->clearMessage();
+            actions_->messagePanel()->setText(breakable ? QStringLiteral("--- push any key to break ---")
+                                                        : QString());
+            // While a finale may be broken off, a click anywhere in the window does it.
+            captureMouse(breakable);
+            break;
+        }
+        case GameEvent::Kind::HighScores:
+            tellSaveFailure(store_.saveHighScores(engine_.highScores));
+            break;
+        case GameEvent::Kind::Finished: {
+            const auto notice = store_.saveGameResult(event.result);
+            if (stopping_ && notice) qWarning("%s", qUtf8Printable(*notice));
+            tellSaveFailure(notice);
+            break;
+        }
+    }
+}
+
 // The table is cleared and shown: its end (flash, banner, finale) is queued at once, and the
 // play-again question comes once it has played.
 void TMainForm::playClearSequence(int finale) {
     ending_ = Ending::Playing;
     engine_.endClearedGame(finale);
     pace();
-}
-
-void TMainForm::showBreakHint(bool shown) {
-    // A hint left from the button would hide the panel.
-    statusBar()->clearMessage();
-    actions_->messagePanel()->setText(shown ? QStringLiteral("--- push any key to break ---") : QString());
-    // While a finale may be broken off, a click anywhere in the window does it.
-    captureMouse(shown);
-}
-
-void TMainForm::highScoresChanged() {
-    tellSaveFailure(store_.saveHighScores(engine_.highScores));
-}
-
-void TMainForm::gameFinished(const GameResult& result) {
-    const auto notice = store_.saveGameResult(result);
-    if (stopping_ && notice) qWarning("%s", qUtf8Printable(*notice));
-    tellSaveFailure(notice);
 }
 
 bool TMainForm::askPlayAgain() {

@@ -57,10 +57,7 @@ class TMainForm : public QMainWindow, public Host {
     void setCursor(Cursor cursor) override;
     void showPopup(std::optional<int> pile, Point at) override;
     int popupPile() override { return popups_->popupPile(); }
-    void playClearSequence(int finale) override;
-    void showBreakHint(bool shown) override;
-    void highScoresChanged() override;
-    void gameFinished(const GameResult& result) override;
+    void report(const GameEvent& event) override;
 
   protected:
     bool event(QEvent* event) override;
@@ -170,6 +167,8 @@ class TMainForm : public QMainWindow, public Host {
     // beside the window, which goes on painting.
     void dealNew();
     bool askPlayAgain();
+    // The end of a cleared game plays from the event loop, the play-again question after it.
+    void playClearSequence(int finale);
     void askAfterClear();
 };
 

@@ -48,13 +48,10 @@ class DrawingHost : public HeadlessHost {
         presents += step.kind == Step::Kind::DrawOnView || step.kind == Step::Kind::DrawSprites;
         landings += step.kind == Step::Kind::DrawOnTable;
     }
-    void playClearSequence(int finale) override {
-        HeadlessHost::playClearSequence(finale);
-        engine->endClearedGame(finale);
-    }
-    void showBreakHint(bool shown) override {
-        HeadlessHost::showBreakHint(shown);
-        if (!shown) return;
+    void report(const GameEvent& event) override {
+        HeadlessHost::report(event);
+        if (event.kind == GameEvent::Kind::Cleared) engine->endClearedGame(event.finale);
+        if (event.kind != GameEvent::Kind::Breakable) return;
         for (const InputEvent& e : atBreakHint)
             queueInput(e);
     }
