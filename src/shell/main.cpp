@@ -4,7 +4,12 @@
 #include <QApplication>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWindow>
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "dialogs/logo.h"
 #include "qtsupport/language.h"
@@ -21,6 +26,37 @@ void onTerminate(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = write(signalPipe[0], &byte, 1);
 }
+
+// Runs `then` once, when `splash` is on the screen, so that it shows while the window is built; or
+// after a second, where the splash is never exposed (under a locked screen).
+class OnceOnScreen : public QObject {
+  public:
+    OnceOnScreen(QWidget* splash, std::function<void()> then)
+        : QObject(splash), window_(splash->windowHandle()), then_(std::move(then)) {
+        window_->installEventFilter(this);
+        later();  // it may have been exposed as it was shown
+        QTimer::singleShot(1000, this, [this] { run(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose) later();
+        return false;
+    }
+
+  private:
+    QWindow* window_;
+    std::function<void()> then_;
+
+    // Once the window has taken the event in and put its picture on the screen.
+    void later() {
+        QTimer::singleShot(0, this, [this] {
+            if (window_->isExposed()) run();
+        });
+    }
+    void run() {
+        if (const auto then = std::exchange(then_, nullptr)) then();
+    }
+};
 
 }  // namespace
 
@@ -40,25 +76,26 @@ int main(int argc, char** argv) {
     QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), "IPAMincho");
     // The splash shows while the window is built, and for two seconds after.
     auto* logo = new mukur3::TLogo;
-    logo->show();
-    logo->repaint();
-    QApplication::processEvents();
-    mukur3::TMainForm form;
-    form.splashForm = logo;
-    // A session ending or a kill closes the window the normal way, so the settings are saved.
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
-        auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &form);
-        QObject::connect(notifier, &QSocketNotifier::activated, &form, [&form] {
-            char byte;
-            [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
-            form.close();
-        });
-        for (int signal : {SIGTERM, SIGHUP, SIGINT})
-            std::signal(signal, onTerminate);
-    }
-    form.show();
-    instance.serve(&form);
-    const mukur3::CloseBoxWatch closeBox(&form);
-    logo->raise();  // over the window until the first tick of its timer
+    std::optional<mukur3::TMainForm> form;
+    std::optional<mukur3::CloseBoxWatch> closeBox;
+    new OnceOnScreen(logo, [&] {
+        form.emplace();
+        form->splashForm = logo;
+        // A session ending or a kill closes the window the normal way, so the settings are saved.
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+            auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &*form);
+            QObject::connect(notifier, &QSocketNotifier::activated, &*form, [&form] {
+                char byte;
+                [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+                form->close();
+            });
+            for (int signal : {SIGTERM, SIGHUP, SIGINT})
+                std::signal(signal, onTerminate);
+        }
+        form->show();
+        instance.serve(&*form);
+        closeBox.emplace(&*form);
+        logo->raise();  // over the window until the first tick of its timer
+    });
     return QApplication::exec();
 }

@@ -16,8 +16,8 @@ namespace mukur3 {
 
 namespace {
 
-// How long a later start waits to reach the running game, and then for its answer: it may still be
-// building its window, or dealing, which serves no events meanwhile.
+// How long a later start waits, all told, for the running game to answer: it may still be building
+// its window, or ending.
 constexpr int kPatienceMs = 5000;
 
 // Where the lock and the socket may lie, best first: the user's own runtime folder, made for this,
@@ -65,16 +65,21 @@ SingleInstance::Start SingleInstance::start() {
 
 SingleInstance::Start SingleInstance::askUntilAnswered() {
     const QDeadlineTimer patience(kPatienceMs);
+    const auto left = [&] { return static_cast<int>(patience.remainingTime()); };
     do {
-        const auto asked = askRunningGame();
-        if (asked == Start::Raised) return Start::Raised;
-        if (asked == Start::NoAnswer || patience.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(socketName_);
+        // Connecting is the request; the game answers from its event loop. One that is ending leaves
+        // the call unanswered, and it drops as that game ends, just before its lock comes free.
+        if (socket.waitForConnected(left()) && socket.waitForReadyRead(left())) return Start::Raised;
+        if (patience.hasExpired()) {
             QMessageBox::warning(
                 nullptr, windowTitleText(),
                 QCoreApplication::translate("mukur3", "むくる ３ はもう動いていますが、応答がありません。"));
             return Start::NoAnswer;
         }
-        QThread::msleep(50);
+        // Not listening, or gone: it has just taken the lock or is letting it go, a few calls either way.
+        QThread::yieldCurrentThread();
     } while (!lock_->tryLock(0));
     // The game that held it ended meanwhile.
     return listen();
@@ -88,18 +93,6 @@ SingleInstance::Start SingleInstance::listen() {
     return Start::First;
 }
 
-// Nothing when the game holding the lock cannot be reached yet (still starting) or went away
-// meanwhile (ending): the caller tries again.
-std::optional<SingleInstance::Start> SingleInstance::askRunningGame() {
-    QLocalSocket socket;
-    socket.connectToServer(socketName_);
-    if (!socket.waitForConnected(kPatienceMs)) return std::nullopt;
-    // Connecting is the request; the game answers from its event loop.
-    if (socket.waitForReadyRead(kPatienceMs)) return Start::Raised;
-    if (socket.state() == QLocalSocket::ConnectedState) return Start::NoAnswer;
-    return std::nullopt;
-}
-
 void SingleInstance::serve(QWidget* window) {
     window_ = window;
     answer();  // requests that came while the window was being built
@@ -108,8 +101,7 @@ void SingleInstance::serve(QWidget* window) {
 void SingleInstance::answer() {
     if (!window_ || !server_.hasPendingConnections()) return;
     if (!window_->isVisible()) {
-        // Closed, ending: a start that asks now gets no answer, and takes over once the lock is free.
-        server_.close();
+        // Closed, ending: a start that asks now is left waiting; its call drops as this game ends.
         return;
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

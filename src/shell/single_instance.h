@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 namespace mukur3 {
 
@@ -39,7 +38,6 @@ class SingleInstance {
     // Asks the game holding the lock to come forward, until it answers, does not, or ends.
     Start askUntilAnswered();
     Start listen();
-    std::optional<Start> askRunningGame();
     void answer();
 };
 
