@@ -34,6 +34,16 @@ Card faceOf(int cardInMonth, int month) {
 
 constexpr Card kBack = makeCard(0, 0, true);
 
+// One step of a card moving along an axis between 0 and `end`: at a wall it stops there and turns
+// back. Whether it hit one.
+bool moveBetweenWalls(int& position, int& speed, int end) {
+    position += speed;
+    if (position >= 0 && position <= end) return false;
+    position = position < 0 ? 0 : end;
+    speed = -speed;
+    return true;
+}
+
 Rect box(int x, int y, int w, int h) {
     return {x, y, x + w, y + h};
 }
@@ -312,26 +322,9 @@ class FinaleBuilder {
                     ball.x = corner.x;
                     ball.y = corner.y;
                 } else {
-                    ball.x += ball.vx;
-                    ball.y += ball.vy;
-                    if (ball.x < 0) {
-                        ball.x = 0;
-                        ball.vx = -ball.vx;
-                        hit = true;
-                    } else if (ball.x + kW > w_) {
-                        ball.x = w_ - kW;
-                        ball.vx = -ball.vx;
-                        hit = true;
-                    }
-                    if (ball.y < 0) {
-                        ball.y = 0;
-                        ball.vy = -ball.vy;
-                        hit = true;
-                    } else if (ball.y + kH > h_) {
-                        ball.y = h_ - kH;
-                        ball.vy = -ball.vy;
-                        hit = true;
-                    }
+                    const bool across = moveBetweenWalls(ball.x, ball.vx, w_ - kW);
+                    const bool down = moveBetweenWalls(ball.y, ball.vy, h_ - kH);
+                    hit = across || down;
                 }
                 const Rect at = cardAt(ball.x, ball.y);
                 picture.push_back(Sprite::image(at, faceOf(i % 4, i / 4)));

@@ -43,7 +43,11 @@ class Builder {
         add(std::move(s));
     }
     void show(const Rect& area) { add(of(Step::Kind::ShowArea, area)); }
-    void drawCard(const Rect& rect, Card card) { add(of(Step::Kind::DrawCard, rect, card)); }
+    void drawCard(const Rect& rect, Card card) {
+        Step s = of(Step::Kind::DrawCard, rect);
+        s.card = card;
+        add(std::move(s));
+    }
     void sprites(const Rect& area, Picture picture) {
         Step s = of(Step::Kind::DrawSprites, area);
         s.sprites = std::move(picture);
@@ -92,13 +96,7 @@ class Builder {
     Timeline& timeline() { return t_; }
 
   private:
-    static Step of(Step::Kind kind, const Rect& rect = {}, Card card = kNoCard) {
-        Step s;
-        s.kind = kind;
-        s.rect = rect;
-        s.card = card;
-        return s;
-    }
+    static Step of(Step::Kind kind, const Rect& rect = {}) { return Step::of(kind, rect); }
     Timeline& t_;
     bool quiet_ = false;
     int segment_ = 0;

@@ -132,7 +132,7 @@ TEST_F(FinaleTest, EachFinalePlayedToTheEndAddsItsBonus) {
     }
 }
 
-// The frames and their times, as values: the spec of each finale's pace.
+// The frames and their times, as values: each finale's pace.
 TEST_F(FinaleTest, TheTimelinesCarryTheirFramesAndPauses) {
     setTable(585, 400);
     const Timeline flash = clearFlashTimeline(engine.board, engine.layout);
