@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -16,6 +18,10 @@
 #include "shell/close_box.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -58,9 +64,7 @@ class OnceOnScreen : public QObject {
     }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     QApplication app(argc, argv);
     mukur3::applyLanguage(0);  // the system's, until the settings are read
     // Ties the window to its menu entry, which Wayland desktops go by.
@@ -98,4 +102,18 @@ int main(int argc, char** argv) {
         logo->raise();  // over the window until the first tick of its timer
     });
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    // Everything of ours has ended and been saved. Qt 6.4's sound system ends its PulseAudio
+    // connection among the library's exit handlers without taking its own lock, racing PulseAudio's
+    // thread, which now and then aborts the process: it is not given the chance.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
