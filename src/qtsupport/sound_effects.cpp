@@ -28,6 +28,10 @@ SoundEffects::SoundEffects(QObject* parent) : QObject(parent) {
 }
 
 SoundEffects::~SoundEffects() {
+    stop();
+}
+
+void SoundEffects::stop() {
     if (sink_) sink_->stop();
 }
 

@@ -19,6 +19,7 @@ class SoundEffects : public QObject {
 
     // index 0 a card flying, 1 turning, 2 placed, 3 the clear fanfare.
     void PlaySoundEffect(int index);
+    void stop();
     bool hasDevice() const { return sink_ != nullptr; }
     bool isPlaying() const;
 

@@ -114,21 +114,14 @@ TMainForm::~TMainForm() {
     View->onResize = nullptr;
     View->focusAt = nullptr;
     Timer1.stop();
-    sounds_.reset();
+    stage_.reset();
 }
 
 void TMainForm::FormCreate() {
-    handCursor_ = loadHandCursor();
     const CardNames names = LoadCardNames();
     engine_.board.cardPoints = names.cardPoints;
     UpdateCaption();
-    resizeBuffers();
-    back_ = loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32);
-    faces_ = LoadCardSheet();
-    painter_ = std::make_unique<TablePainter>(engine_, faces_, back_);
-    // The audio device opens once the window shows: nothing sounds before a deal.
-    QTimer::singleShot(0, this, [this] { sounds_ = std::make_unique<SoundEffects>(this); });
-    popups_ = std::make_unique<CardPopups>(engine_, tableBuffer_, View, names, [this](const QString& text) {
+    stage_ = std::make_unique<TableStage>(*View, engine_, names, [this](const QString& text) {
         // A hint's verdict stays in sight while it is on show.
         if (!hints_.shown()) actions_->messagePanel()->setText(text);
     });
@@ -291,10 +284,6 @@ QSize TMainForm::chromeSize() const {
     return {0, height};
 }
 
-void TMainForm::resizeBuffers() {
-    fitPicture(tableBuffer_, View->deviceSize(), View->deviceRatio());
-}
-
 void TMainForm::setTableScale(int percent) {
     settings_.TableScale = percent;
     applySizeLimits();
@@ -316,13 +305,7 @@ void TMainForm::FormResize() {
     if (!formReady_) return;
     applySizeLimits();  // the bars may have come or gone
     View->setScale(tableScale(settings_.TableScale, extent(View->size())));
-    // The hand grows with the cards, to twice its size: larger, it would hide them.
-    if (const int zoom = std::clamp(static_cast<int>(View->scale()), 1, 2); zoom != handZoom_) {
-        handZoom_ = zoom;
-        handCursor_ = loadHandCursor(zoom);
-        if (View->cursor().shape() == Qt::BitmapCursor) View->setCursor(handCursor_);
-    }
-    resizeBuffers();
+    stage_->resize();
     const QSize table = View->tableSize();
     const int w = table.width();
     const int h = table.height();
@@ -587,8 +570,8 @@ void TMainForm::MenuOptionClick() {
     tellSaveFailure(store_.saveOptions(settings_));
     applyLanguage(settings_.Language);
     actions_->showSettings();  // the toggles show what the dialog chose
-    popups_->developerMode = !session_.developerLock;
-    popups_->SetupPopups();
+    stage_->popups().developerMode = !session_.developerLock;
+    stage_->popups().SetupPopups();
     UpdateCaption();
     actions_->setDeveloperMode(!session_.developerLock);
     if (!dealAgain) {
@@ -665,6 +648,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // Nor another frame or sound: the sound system is taken down as the program ends. A cleared
     // game whose end was playing ends with the points its finale had added.
     animator_.stop();
+    stage_->silence();
     engine_.stop();
     // A game kept to go on with has not ended; any other on the table counts as lost.
     if (!engine_.inProgress()) engine_.abandonGame();
@@ -686,21 +670,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // Host.
 
-void TMainForm::draw(const Step& step, const Board* scene) {
-    // The view's picture is off screen: a frame is composed there, then shown at the next paint.
-    if (step.kind == Step::Kind::Reframe) {
-        frameCardFaces(faces_, kindFor(static_cast<GameKind>(step.value)).framesByColour());
-        return;
-    }
-    View->changed(painter_->draw(View->pixels(), tableBuffer_, step, scene));
-}
-
 Point TMainForm::pointer() {
     return keyPointer_->at();
 }
 
 void TMainForm::setPointer(Point p) {
-    keyPointer_->set(p, handCursor_);
+    keyPointer_->set(p, stage_->handCursor());
 }
 
 void TMainForm::captureMouse(bool captured) {
@@ -711,18 +686,9 @@ void TMainForm::captureMouse(bool captured) {
     }
 }
 
-// The platform's distance is the hand's, on the screen: fewer table units at a larger scale.
-int TMainForm::startDragDistance() {
-    return std::max(1, static_cast<int>(std::lround(QApplication::startDragDistance() / View->scale())));
-}
-
 Calendar TMainForm::calendar() {
     const QDateTime now = QDateTime::currentDateTime();
     return {now.time().msecsSinceStartOfDay() / 86'400'000.0, now.toSecsSinceEpoch(), dayCount(now)};
-}
-
-void TMainForm::playSound(Sound id) {
-    if (sounds_ && !stopping_) sounds_->PlaySoundEffect(static_cast<int>(id) - static_cast<int>(Sound::Fly));
 }
 
 void TMainForm::beep(int) {
@@ -744,18 +710,6 @@ void TMainForm::showElapsed(double days) {
 
 void TMainForm::setUndoEnabled(bool enabled) {
     actions_->setUndoEnabled(enabled);
-}
-
-void TMainForm::setCursor(Cursor cursor) {
-    View->setCursor(cursor == Cursor::Hand ? handCursor_ : QCursor(Qt::ArrowCursor));
-}
-
-void TMainForm::showPopup(std::optional<int> pile, Point at) {
-    if (pile) {
-        popups_->ShowPopup(*pile, at);
-    } else {
-        popups_->HidePopup();
-    }
 }
 
 void TMainForm::report(const GameEvent& event) {

@@ -13,18 +13,15 @@
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
 #include "engine/input_controller.h"
-#include "qtsupport/resources.h"
 #include "qtsupport/settings_store.h"
-#include "qtsupport/sound_effects.h"
-#include "qtsupport/table_painter.h"
 #include "shell/game_lifecycle.h"
 #include "shell/hint_controller.h"
 #include "shell/key_pointer.h"
 #include "shell/main_actions.h"
 #include "shell/solver_worker.h"
+#include "shell/table_stage.h"
 #include "shell/window_input.h"
 #include "shell/window_sizing.h"
-#include "view/card_popups.h"
 #include "view/table_view.h"
 
 namespace mukur3 {
@@ -42,21 +39,21 @@ class TMainForm : public QMainWindow, public Host {
     QPointer<QWidget> splashForm;
 
     // Host.
-    void draw(const Step& step, const Board* scene) override;
+    void draw(const Step& step, const Board* scene) override { stage_->draw(step, scene); }
     Point pointer() override;
     void setPointer(Point p) override;
     void captureMouse(bool captured) override;
-    int startDragDistance() override;
+    int startDragDistance() override { return stage_->startDragDistance(); }
     std::uint32_t tickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
     Calendar calendar() override;
-    void playSound(Sound id) override;
+    void playSound(Sound id) override { stage_->playSound(id); }
     void beep(int type) override;
     void showScore(std::int32_t score) override;
     void showElapsed(double days) override;
     void setUndoEnabled(bool enabled) override;
-    void setCursor(Cursor cursor) override;
-    void showPopup(std::optional<int> pile, Point at) override;
-    int popupPile() override { return popups_->popupPile(); }
+    void setCursor(Cursor cursor) override { stage_->setCursor(cursor); }
+    void showPopup(std::optional<int> pile, Point at) override { stage_->showPopup(pile, at); }
+    int popupPile() override { return stage_->popupPile(); }
     void report(const GameEvent& event) override;
 
   protected:
@@ -73,11 +70,7 @@ class TMainForm : public QMainWindow, public Host {
     SettingsStore store_;
     GameLifecycle lifecycle_{engine_, store_, this,
                              [this](const std::optional<QString>& notice) { tellSaveFailure(notice); }};
-    CardFaces faces_;
-    QImage back_;
-    QImage tableBuffer_;
-    std::unique_ptr<TablePainter> painter_;
-    std::unique_ptr<SoundEffects> sounds_;
+    std::unique_ptr<TableStage> stage_;
     // While the table is busy (a drag, an animation, the end of a game, a deal being searched for)
     // its input waits here; the animator shows each frame when it is due.
     WindowInput input_;
@@ -91,14 +84,11 @@ class TMainForm : public QMainWindow, public Host {
     QTimer Timer1;
     int ticks_ = 0;
     static constexpr int kRetryTicks = 10;  // of half a second
-    QCursor handCursor_;
-    int handZoom_ = 1;
     bool scoreShown_ = false;
     bool formReady_ = false;
     bool resizedWhileBusy_ = false;
     QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen
     bool stopping_ = false;  // closing: no more boxes, frames or sounds
-    std::unique_ptr<CardPopups> popups_;
     QTextBrowser* help_ = nullptr;
     OptionSession session_;  // the options dialog's page and developer mode, for this run
     int finaleIndex = 0;     // the finale the developer's Clear button plays next
@@ -125,8 +115,6 @@ class TMainForm : public QMainWindow, public Host {
     QSize chromeSize() const;
     // The free area of the window's screen, where there is one.
     std::optional<Extent> freeScreenArea() const;
-    // The off-screen pictures have the view's pixels at its scale.
-    void resizeBuffers();
     void setTableScale(int percent);
     void toggleFullScreen();
     void FormCreate();
