@@ -545,6 +545,13 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
 </context>
 <context>
+    <name>mukur3::HelpWindow</name>
+    <message>
+        <source>むくる ３ ヘルプ</source>
+        <translation>Mukuru 3 Help</translation>
+    </message>
+</context>
+<context>
     <name>mukur3::HintController</name>
     <message>
         <source>ヒント: ここからクリアできます（伏せ札を知った上で）</source>
@@ -779,10 +786,6 @@ The values are kept as they are and written again the next time the game saves.<
     <message>
         <source>ゲーム番号は 0 から 4294967295 までの数です</source>
         <translation>A game number is a number from 0 to 4294967295</translation>
-    </message>
-    <message>
-        <source>むくる ３ ヘルプ</source>
-        <translation>Mukuru 3 Help</translation>
     </message>
     <message>
         <source>練習 </source>

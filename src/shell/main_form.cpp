@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextBrowser>
 #include <QTime>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
 #include "dialogs/hi_score.h"
 #include "dialogs/retry_dlg.h"
 #include "dialogs/statistics_dialog.h"
@@ -595,18 +595,8 @@ void TMainForm::ClearBtnClick() {
 }
 
 void TMainForm::MenuIndexClick() {
-    if (!help_) {
-        help_ = new QTextBrowser(this);
-        help_->setWindowFlag(Qt::Window);
-        help_->setWindowTitle(tr("むくる ３ ヘルプ"));
-        help_->setGeometry(x() + 40, y() + 40, 640, 560);
-        help_->setSource(QUrl("qrc:/help/help.html"));
-    }
-    // The contents of the half in the language shown: the page holds both.
-    help_->home();
-    if (englishShown()) help_->scrollToAnchor("english");
-    help_->show();
-    help_->raise();
+    if (!help_) help_ = new HelpWindow(this);
+    help_->open();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -630,7 +620,6 @@ void TMainForm::changeEvent(QEvent* event) {
     actions_->retranslate();
     UpdateCaption();
     if (scoreShown_) engine_.showScore();  // in the language's unit
-    if (help_) help_->setWindowTitle(tr("むくる ３ ヘルプ"));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -4,12 +4,12 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "dialogs/help_window.h"
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
 #include "engine/input_controller.h"
@@ -89,7 +89,7 @@ class TMainForm : public QMainWindow, public Host {
     bool resizedWhileBusy_ = false;
     QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen
     bool stopping_ = false;  // closing: no more boxes, frames or sounds
-    QTextBrowser* help_ = nullptr;
+    HelpWindow* help_ = nullptr;
     OptionSession session_;  // the options dialog's page and developer mode, for this run
     int finaleIndex = 0;     // the finale the developer's Clear button plays next
     DisplayValues displayValues_;

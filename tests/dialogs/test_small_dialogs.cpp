@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
 #include "dialogs/logo.h"
 #include "dialogs/retry_dlg.h"
 #include "exec_while.h"
@@ -75,6 +76,24 @@ TEST(AboutBox, ShowsTheValuesItWasGivenAndIgnoresEsc) {
     });
     EXPECT_TRUE(stillOpenAfterEsc);
     EXPECT_EQ(result, 1);
+}
+
+TEST(HelpWindow, EscAndCtrlWPutItAwayAndItComesBackAsItWasLeft) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    HelpWindow help(&owner);
+    EXPECT_EQ(help.windowTitle(), QString::fromUtf8("むくる ３ ヘルプ"));
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        help.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+        help.setGeometry(180, 170, 500, 420);  // where the player left it
+        QTest::keyClick(&help, keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(help.isVisible()) << QKeySequence(keys).toString().toStdString();
+        help.open();
+        EXPECT_EQ(help.geometry().size(), QSize(500, 420));
+        EXPECT_EQ(help.geometry().topLeft(), QPoint(180, 170));
+        help.close();
+    }
 }
 
 TEST(Logo, IsShapedLikeThreeFannedCards) {
