@@ -341,6 +341,39 @@
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>設定ファイル %1 に次の問題がありました。その値には既定値を使います。
+
+%2</source>
+        <translation>The settings file %1 had these problems. Their defaults are used instead.
+
+%2</translation>
+    </message>
+    <message>
+        <source>
+…ほか %1 件</source>
+        <translation>
+…and %1 more</translation>
+    </message>
+    <message>
+        <source>これ以上進める手がありません</source>
+        <translation>There are no more moves</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>カードを配る(&amp;D)</source>
+        <translation>&amp;Deal</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>SavedGame</name>
     <message>
         <source>%1 がありません</source>
@@ -738,34 +771,8 @@ The values are kept as they are and written again the next time the game saves.<
 <context>
     <name>mukur3::TMainForm</name>
     <message>
-        <source>設定ファイル %1 に次の問題がありました。その値には既定値を使います。
-
-%2</source>
-        <translation>The settings file %1 had these problems. Their defaults are used instead.
-
-%2</translation>
-    </message>
-    <message>
-        <source>
-…ほか %1 件</source>
-        <translation>
-…and %1 more</translation>
-    </message>
-    <message>
-        <source>カードを配る(&amp;D)</source>
-        <translation>&amp;Deal</translation>
-    </message>
-    <message>
-        <source>元に戻す(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
         <source>これ以上進める手がありません</source>
         <translation>There are no more moves</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>クリアできる配りを探しています…</source>

@@ -25,6 +25,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/help_window.h"
 #include "dialogs/hi_score.h"
+#include "dialogs/notices.h"
 #include "dialogs/retry_dlg.h"
 #include "dialogs/statistics_dialog.h"
 #include "engine/progress.h"
@@ -76,21 +77,7 @@ TMainForm::TMainForm() {
     const QStringList problems = store_.LoadSettings(settings_, engine_.highScores, window);
     applyLanguage(settings_.Language);
     displayValues_ = readDisplayValues();
-    if (!problems.isEmpty()) {
-        // One box for all, the game starting with the defaults in their places. A long list would
-        // not fit the screen: the rest is under the box's details.
-        constexpr qsizetype kShown = 10;
-        QMessageBox box(
-            QMessageBox::Warning, windowTitleText(),
-            tr("設定ファイル %1 に次の問題がありました。その値には既定値を使います。\n\n%2")
-                .arg(store_.fileName(), problems.first(std::min(kShown, problems.size())).join('\n')),
-            QMessageBox::Ok, this);
-        if (problems.size() > kShown) {
-            box.setText(box.text() + tr("\n…ほか %1 件").arg(problems.size() - kShown));
-            box.setDetailedText(problems.join('\n'));
-        }
-        box.exec();
-    }
+    if (!problems.isEmpty()) tellSettingsProblems(this, store_.fileName(), problems);
     std::vector<WindowBounds> freeAreas;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = screen->availableGeometry();
@@ -445,22 +432,14 @@ void TMainForm::noticeNoMovesLeft() {
     const QString notice = tr("これ以上進める手がありません");
     statusBar()->clearMessage();
     actions_->messagePanel()->setText(notice);
-    // Shown over the window without holding up the event loop; its answer acts when given.
-    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), notice, QMessageBox::NoButton, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* undo = box->addButton(tr("元に戻す(&U)"), QMessageBox::AcceptRole);
-    undo->setEnabled(engine_.canUndo());
-    QPushButton* deal = box->addButton(tr("カードを配る(&D)"), QMessageBox::AcceptRole);
-    box->addButton(tr("閉じる"), QMessageBox::RejectRole);
-    connect(box, &QMessageBox::finished, this, [this, box, undo, deal] {
-        if (stopping_) return;
-        if (box->clickedButton() == undo) {
-            MenuUndoClick();
-        } else if (box->clickedButton() == deal) {
-            dealNew();  // asked for in so many words: no second question
-        }
-    });
-    box->open();
+    offerWayOutOfNoMoves(
+        this, engine_.canUndo(),
+        [this] {
+            if (!stopping_) MenuUndoClick();
+        },
+        [this] {
+            if (!stopping_) dealNew();  // asked for in so many words: no second question
+        });
 }
 
 void TMainForm::MenuHintClick() {
