@@ -37,18 +37,6 @@
 
 namespace mukur3 {
 
-namespace {
-
-Extent extent(QSize size) {
-    return {size.width(), size.height()};
-}
-
-QSize qSize(Extent size) {
-    return {size.width, size.height};
-}
-
-}  // namespace
-
 TMainForm::TMainForm() {
     clock_.start();
     setWindowIcon(QIcon(loadToolbarPicture("program")));
@@ -67,7 +55,8 @@ TMainForm::TMainForm() {
     buildActions();
     layout->addWidget(actions_->toolBar());
     layout->addWidget(View, 1);
-    applySizeLimits();
+    frame_.emplace(*this, *View, *actions_->toolBar(), settings_.TableScale);
+    frame_->applyLimits();
     // Coming back to the game shows the table again at once.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) View->update();
@@ -78,16 +67,7 @@ TMainForm::TMainForm() {
     applyLanguage(settings_.Language);
     displayValues_ = readDisplayValues();
     if (!problems.isEmpty()) tellSettingsProblems(this, store_.fileName(), problems);
-    std::vector<WindowBounds> freeAreas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect area = screen->availableGeometry();
-        freeAreas.push_back({area.x(), area.y(), area.width(), area.height()});
-    }
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const WindowBounds placed = placeWindow(window, screen.width(), screen.height(), freeAreas);
-    // As the window is saved: X and Y are the frame's corner, W and H the inside.
-    move(placed.x, placed.y);
-    resize(placed.width, placed.height);
+    frame_->place(window);
     FormCreate();
 }
 
@@ -189,7 +169,7 @@ void TMainForm::buildActions() {
                                    .statusBar = [this] { toggleBar(settings_.bStatusBar); },
                                    .fullScreen =
                                        [this] {
-                                           toggleFullScreen();
+                                           frame_->toggleFullScreen();
                                            // The key refreshes the table too, as it always has.
                                            run([&] { engine_.FormKeyDown(Key::F11, false); });
                                        },
@@ -214,11 +194,7 @@ void TMainForm::buildActions() {
     MainActions::Queries queries{.busy = [this] { return busy(); },
                                  .dealt = [this] { return dealt_; },
                                  .scoreShown = [this] { return scoreShown_; },
-                                 .scaleFits =
-                                     [this](int percent) {
-                                         return scaleFits(percent, extent(frameGeometry().size() - size()),
-                                                          extent(chromeSize()), freeScreenArea());
-                                     }};
+                                 .scaleFits = [this](int percent) { return frame_->fits(percent); }};
     actions_ = new MainActions(this, engine_, std::move(handlers), std::move(queries));
 }
 
@@ -234,64 +210,28 @@ void TMainForm::toggleOption(bool& on) {
     tellSaveFailure(store_.saveOptions(settings_));
 }
 
-void TMainForm::applySizeLimits() {
-    if (isFullScreen()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        return;
-    }
-    const SizeLimits limits = sizeLimits(settings_.TableScale, extent(frameGeometry().size() - size()),
-                                         extent(chromeSize()), freeScreenArea());
-    setMinimumSize(qSize(limits.smallest));
-    setMaximumSize(limits.largest ? qSize(*limits.largest) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-}
-
-std::optional<Extent> TMainForm::freeScreenArea() const {
-    if (const QScreen* shown = screen()) return extent(shown->availableSize());
-    return std::nullopt;
-}
-
 void TMainForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    applySizeLimits();  // the frame is known once the window manager has placed the window
-    if (!isFullScreen()) frameOffset_ = geometry().topLeft() - frameGeometry().topLeft();
+    frame_->moved();
     FormResize();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    applySizeLimits();
-}
-
-QSize TMainForm::chromeSize() const {
-    // From the bars' own sizes: the window may not be laid out yet.
-    int height = menuBar()->sizeHint().height();
-    if (!actions_->toolBar()->isHidden()) height += actions_->toolBar()->height();
-    if (!statusBar()->isHidden()) height += statusBar()->sizeHint().height();
-    return {0, height};
+    frame_->applyLimits();
 }
 
 void TMainForm::setTableScale(int percent) {
     settings_.TableScale = percent;
-    applySizeLimits();
+    frame_->applyLimits();
     FormResize();
     tellSaveFailure(store_.saveOptions(settings_));
 }
 
-void TMainForm::toggleFullScreen() {
-    if (isFullScreen()) {
-        showNormal();
-        applySizeLimits();
-    } else {
-        applySizeLimits();
-        showFullScreen();
-    }
-}
-
 void TMainForm::FormResize() {
     if (!formReady_) return;
-    applySizeLimits();  // the bars may have come or gone
-    View->setScale(tableScale(settings_.TableScale, extent(View->size())));
+    frame_->applyLimits();  // the bars may have come or gone
+    frame_->scaleTable();
     stage_->resize();
     const QSize table = View->tableSize();
     const int w = table.width();
@@ -620,13 +560,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     engine_.stop();
     // A game kept to go on with has not ended; any other on the table counts as lost.
     if (!engine_.inProgress()) engine_.abandonGame();
-    // Full screen is for this run: the window is kept as it was around it.
-    const QRect inside = isFullScreen() ? normalGeometry() : geometry();
-    const QPoint corner = inside.topLeft() - frameOffset_;
     // No box here: it would hold up a session that ends. What the player changed was told of when
     // it was saved; what is new at exit is the window's place.
-    if (const auto notice = store_.SaveSettings(settings_, engine_.highScores,
-                                                {corner.x(), corner.y(), inside.width(), inside.height()}))
+    if (const auto notice = store_.SaveSettings(settings_, engine_.highScores, frame_->bounds()))
         qWarning("%s", qUtf8Printable(*notice));
     // Kept to go on with at the next start.
     if (engine_.inProgress()) {

@@ -20,8 +20,8 @@
 #include "shell/main_actions.h"
 #include "shell/solver_worker.h"
 #include "shell/table_stage.h"
+#include "shell/window_frame.h"
 #include "shell/window_input.h"
-#include "shell/window_sizing.h"
 #include "view/table_view.h"
 
 namespace mukur3 {
@@ -71,6 +71,7 @@ class TMainForm : public QMainWindow, public Host {
     GameLifecycle lifecycle_{engine_, store_, this,
                              [this](const std::optional<QString>& notice) { tellSaveFailure(notice); }};
     std::unique_ptr<TableStage> stage_;
+    std::optional<WindowFrame> frame_;
     // While the table is busy (a drag, an animation, the end of a game, a deal being searched for)
     // its input waits here; the animator shows each frame when it is due.
     WindowInput input_;
@@ -87,7 +88,6 @@ class TMainForm : public QMainWindow, public Host {
     bool scoreShown_ = false;
     bool formReady_ = false;
     bool resizedWhileBusy_ = false;
-    QPoint frameOffset_;     // from the frame's corner to the inside's, out of full screen
     bool stopping_ = false;  // closing: no more boxes, frames or sounds
     HelpWindow* help_ = nullptr;
     OptionSession session_;  // the options dialog's page and developer mode, for this run
@@ -109,14 +109,7 @@ class TMainForm : public QMainWindow, public Host {
     void toggleBar(bool& shown);
     // Turns an option of the toolbar's on or off.
     void toggleOption(bool& on);
-    // The size limits hold for the whole window, frame included, and grow with a fixed scale.
-    void applySizeLimits();
-    // The window's inside around the table view: the menu, tool and status bars.
-    QSize chromeSize() const;
-    // The free area of the window's screen, where there is one.
-    std::optional<Extent> freeScreenArea() const;
     void setTableScale(int percent);
-    void toggleFullScreen();
     void FormCreate();
     void FormResize();
     void Timer1Timer();
