@@ -27,6 +27,11 @@ double dayCount(const QDateTime& local) {
     return days < 0 ? days - fraction : days + fraction;
 }
 
+Calendar currentCalendar() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.time().msecsSinceStartOfDay() / 86'400'000.0, now.toSecsSinceEpoch(), dayCount(now)};
+}
+
 QDateTime fromDayCount(double count) {
     if (!(count >= kFirstDay && count < kLastDay)) return {};
     // Rounded to the millisecond as a whole, so a time a hair short of midnight carries into the next day.

@@ -7,6 +7,8 @@
 #include <QTime>
 #include <cstdint>
 
+#include "engine/host.h"
+
 namespace mukur3 {
 
 // Days since 30 December 1899, 00:00, with the time of day as the fraction (0.5 is noon). Before that
@@ -15,6 +17,8 @@ namespace mukur3 {
 double dayCount(const QDateTime& local);
 // The reverse, to the millisecond; invalid outside the years 1 to 9999.
 QDateTime fromDayCount(double dayCount);
+// The system clock now, read once.
+Calendar currentCalendar();
 
 // The clock's format from a locale's long time format: the hour with or without its leading zero,
 // ":mm:ss", and the AM/PM marker before or after where the locale has a 12-hour clock:

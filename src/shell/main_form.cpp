@@ -1,26 +1,18 @@
 #include "shell/main_form.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
-#include <thread>
-#include <vector>
 
 #include "dialogs/about_box.h"
 #include "dialogs/help_window.h"
@@ -33,7 +25,6 @@
 #include "formats/card_names.h"
 #include "qtsupport/language.h"
 #include "qtsupport/locale_text.h"
-#include "shell/window_sizing.h"
 
 namespace mukur3 {
 
@@ -574,46 +565,16 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // Host.
 
-Point TMainForm::pointer() {
-    return keyPointer_->at();
-}
-
-void TMainForm::setPointer(Point p) {
-    keyPointer_->set(p, stage_->handCursor());
-}
-
-void TMainForm::captureMouse(bool captured) {
-    if (captured) {
-        View->grabMouse();
-    } else {
-        View->releaseMouse();
-    }
-}
-
-Calendar TMainForm::calendar() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return {now.time().msecsSinceStartOfDay() / 86'400'000.0, now.toSecsSinceEpoch(), dayCount(now)};
-}
-
-void TMainForm::beep(int) {
-    QApplication::beep();
-}
-
 void TMainForm::showScore(std::int32_t score) {
     scoreShown_ = true;
     const QString text = scoreText(score);
     actions_->scorePanel()->setText(engine_.practice ? tr("練習 ") + text : text);
-    actions_->scorePanel()->repaint();
 }
 
 void TMainForm::showElapsed(double days) {
     const int ms = static_cast<int>(std::lround(days * 86'400'000.0));
     actions_->timePanel()->setText(
         longTimeText(QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86'399'999))));
-}
-
-void TMainForm::setUndoEnabled(bool enabled) {
-    actions_->setUndoEnabled(enabled);
 }
 
 void TMainForm::report(const GameEvent& event) {

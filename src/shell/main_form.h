@@ -1,6 +1,7 @@
 // The main window: menu, toolbar, table view and status bar around the engine, whose host it is.
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include "dialogs/option_dlg.h"
 #include "engine/engine.h"
 #include "engine/input_controller.h"
+#include "qtsupport/locale_text.h"
 #include "qtsupport/settings_store.h"
 #include "shell/game_lifecycle.h"
 #include "shell/hint_controller.h"
@@ -40,17 +42,17 @@ class TMainForm : public QMainWindow, public Host {
 
     // Host.
     void draw(const Step& step, const Board* scene) override { stage_->draw(step, scene); }
-    Point pointer() override;
-    void setPointer(Point p) override;
-    void captureMouse(bool captured) override;
+    Point pointer() override { return keyPointer_->at(); }
+    void setPointer(Point p) override { keyPointer_->set(p, stage_->handCursor()); }
+    void captureMouse(bool captured) override { stage_->captureMouse(captured); }
     int startDragDistance() override { return stage_->startDragDistance(); }
     std::uint32_t tickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
-    Calendar calendar() override;
+    Calendar calendar() override { return currentCalendar(); }
     void playSound(Sound id) override { stage_->playSound(id); }
-    void beep(int type) override;
+    void beep(int) override { QApplication::beep(); }
     void showScore(std::int32_t score) override;
     void showElapsed(double days) override;
-    void setUndoEnabled(bool enabled) override;
+    void setUndoEnabled(bool enabled) override { actions_->setUndoEnabled(enabled); }
     void setCursor(Cursor cursor) override { stage_->setCursor(cursor); }
     void showPopup(std::optional<int> pile, Point at) override { stage_->showPopup(pile, at); }
     int popupPile() override { return stage_->popupPile(); }

@@ -41,6 +41,14 @@ void TableStage::setCursor(Cursor cursor) {
     view_.setCursor(cursor == Cursor::Hand ? handCursor_ : QCursor(Qt::ArrowCursor));
 }
 
+void TableStage::captureMouse(bool captured) {
+    if (captured) {
+        view_.grabMouse();
+    } else {
+        view_.releaseMouse();
+    }
+}
+
 void TableStage::showPopup(std::optional<int> pile, Point at) {
     if (pile) {
         popups_->ShowPopup(*pile, at);

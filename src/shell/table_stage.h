@@ -29,6 +29,8 @@ class TableStage : public QObject {
     void draw(const Step& step, const Board* scene);
     void playSound(Sound id);
     void setCursor(Cursor cursor);
+    // Every press and move of the mouse comes to the view, wherever it is.
+    void captureMouse(bool captured);
     void showPopup(std::optional<int> pile, Point at);
     int popupPile() const { return popups_->popupPile(); }
     CardPopups& popups() { return *popups_; }
