@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <optional>
+#include <thread>
 
 #include "shell/solver_worker.h"
 #include "solver/solver.h"
@@ -44,6 +45,45 @@ TEST(SolverWorker, AFailedSearchIsAnUnknownNotAnAbort) {
     const auto next = answerTo(service, dealt, settings);
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->move);
+}
+
+// Closing the window ends the worker while its search runs: the search is told to stop, the worker
+// waits for it, and no answer comes after.
+TEST(SolverWorker, EndingItStopsTheSearchUnderWayAndDropsItsAnswer) {
+    std::atomic<bool> started = false, sawStop = false;
+    bool answered = false;
+    {
+        SolverWorker service;
+        service.request<int>(
+            [&](const std::atomic<bool>& stop) {
+                started = true;
+                while (!stop.load())
+                    std::this_thread::yield();
+                sawStop = true;
+                return 1;
+            },
+            [&](const int&) { answered = true; });
+        while (!started.load())
+            std::this_thread::yield();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sawStop);
+    EXPECT_FALSE(answered);
+}
+
+// Both searches look at the stop: stopped before they start, neither tries a deal or a move, and
+// the deal search gives the clock's deal unproven however large its budget.
+TEST(SolverWorker, TheSearchesHonourAStopGivenBeforeTheyStart) {
+    const std::atomic<bool> stop = true;
+    SolveLimits limits;
+    limits.maxPositions = 100'000'000;
+    limits.maxTime = std::chrono::hours(1);
+    Settings settings;
+    const DealChoice deal = winnableDealSearch(settings, 1234, limits, stop);
+    EXPECT_EQ(deal.deal, 1234u);
+    EXPECT_FALSE(deal.proven);
+    const Hint hint = hintSearch(dealFor(settings, 1234), settings, limits, stop);
+    EXPECT_EQ(hint.verdict, Verdict::Unknown);
 }
 
 }  // namespace
