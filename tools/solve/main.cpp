@@ -2,6 +2,7 @@
 //
 //   mukur3-solve --kind K --level L (--seed S | --seeds FIRST-LAST) [--pairs month|13] [--draw 1|3]
 //                [--budget-ms N] [--max-positions N] [--max-mb N] [--jobs N] [--line] [--summary]
+//   mukur3-solve --help
 //
 // Each line: the verdict word, then "seed S moves M positions P ms T kb B", "stop WHY" when no
 // verdict was reached, and with --line the moves from the deal to the clear table.
@@ -9,7 +10,9 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <mutex>
@@ -17,7 +20,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/settings.h"
 #include "solver/solver.h"
@@ -34,38 +40,62 @@ struct Options {
     int jobs = 1;
     bool line = false;
     bool summary = false;
+    bool help = false;
 };
 
 const char* const kUsage =
     "usage: mukur3-solve --kind 0|1|2 --level 0..6 (--seed S | --seeds FIRST-LAST)\n"
     "                    [--pairs month|13] [--draw 1|3] [--budget-ms N] [--max-positions N]\n"
-    "                    [--max-mb N] [--jobs N] [--line] [--summary]\n";
+    "                    [--max-mb N] [--jobs N] [--line] [--summary]\n"
+    "       mukur3-solve --help\n";
 
-// A whole decimal number within `range`: empty when it is one, else the message that refuses it.
-std::string ranged(std::string_view option, std::string_view text, const Range& range, std::int64_t& value) {
-    std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
+// The options that take a value; any other word is refused as what it is, not as a missing value.
+constexpr std::array<std::string_view, 10> kValued = {"--kind",   "--level", "--seed",      "--seeds",
+                                                      "--pairs",  "--draw",  "--budget-ms", "--max-positions",
+                                                      "--max-mb", "--jobs"};
+
+// The most deals one run takes: every deal's result is kept to the end, over 5 GB at this count.
+constexpr std::int64_t kMostDeals = 100'000'001;
+
+// A whole decimal number from `low` to `high`: empty when it is one, else the message that refuses
+// it, with `why` the range ends where it does. A number past the type's own range is out of range
+// too, never wrapped into it.
+template <typename T>
+std::string ranged(std::string_view option, std::string_view text, T low, T high, T& value,
+                   std::string_view why = {}) {
+    // from_chars takes no minus sign for an unsigned type: a negative number is below its range all
+    // the same.
+    const bool negative = std::is_unsigned_v<T> && text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
+    T v{};
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (ec == std::errc::invalid_argument || end != digits.data() + digits.size())
         return "bad value for " + std::string(option) + ": " + std::string(text);
-    if (ec == std::errc::result_out_of_range || !range.holds(static_cast<double>(v))) {
-        return std::string(option) + " out of range " + floatText(range.low) + ".." + floatText(range.high) +
-               ": " + std::string(text);
+    if (ec == std::errc::result_out_of_range || (negative && v != 0) || v < low || v > high) {
+        return std::string(option) + " out of range " + std::to_string(low) + ".." + std::to_string(high) +
+               std::string(why) + ": " + std::string(text);
     }
     value = v;
     return {};
+}
+
+std::string ranged(std::string_view option, std::string_view text, const Range& range, std::int64_t& value) {
+    return ranged(option, text, static_cast<std::int64_t>(range.low), static_cast<std::int64_t>(range.high),
+                  value);
 }
 
 const Range& storedRange(std::string_view name) {
     return findStoredValue(name)->range;
 }
 
-template <typename T>
-bool number(std::string_view text, T& value, T low, T high) {
-    T v{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
-    value = v;
-    return true;
+// The machine's memory in MB. A budget past it cannot be kept, and the search reserves an eighth of
+// its budget up front: for a budget far enough past it the system refuses that with std::bad_alloc.
+std::size_t memoryMb() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageBytes <= 0) return std::size_t{1} << 20;  // unknown: 1 TB
+    const std::uint64_t mb = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageBytes) >> 20;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(mb, SIZE_MAX >> 20));
 }
 
 // The options, or a message saying what is wrong with them.
@@ -73,7 +103,11 @@ std::string parse(int argc, char** argv, Options& o) {
     bool kind = false, level = false, seeds = false;
     o.limits.maxTime = std::chrono::milliseconds(2000);
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return {};
+        }
         if (arg == "--line") {
             o.line = true;
             continue;
@@ -82,9 +116,12 @@ std::string parse(int argc, char** argv, Options& o) {
             o.summary = true;
             continue;
         }
-        if (i + 1 >= argc) return "missing value for " + std::string(arg);
+        if (std::ranges::find(kValued, arg) == kValued.end())
+            return (arg.size() > 1 && arg.starts_with('-') ? "unknown option: " : "unexpected argument: ") +
+                   arg;
+        if (i + 1 >= argc) return "missing value for " + arg;
         const std::string_view value = argv[++i];
-        const std::string bad = "bad value for " + std::string(arg) + ": " + std::string(value);
+        const std::string bad = "bad value for " + arg + ": " + std::string(value);
         std::int64_t n = 0;
         if (arg == "--kind") {
             if (auto refused = ranged(arg, value, storedRange("GAME"), n); !refused.empty()) return refused;
@@ -95,18 +132,23 @@ std::string parse(int argc, char** argv, Options& o) {
             o.settings.Level = static_cast<std::int32_t>(n);
             level = true;
         } else if (arg == "--seed") {
-            if (seeds) return bad;
+            if (seeds) return "only one --seed or --seeds: " + arg + " " + std::string(value);
             if (auto refused = ranged(arg, value, kDealNumbers, o.first); !refused.empty()) return refused;
             o.last = o.first;
             seeds = true;
         } else if (arg == "--seeds") {
+            if (seeds) return "only one --seed or --seeds: " + arg + " " + std::string(value);
             const std::size_t dash = value.find('-', 1);
-            if (seeds || dash == std::string_view::npos) return bad;
+            if (dash == std::string_view::npos) return bad + " (FIRST-LAST)";
             if (auto refused = ranged(arg, value.substr(0, dash), kDealNumbers, o.first); !refused.empty())
                 return refused;
             if (auto refused = ranged(arg, value.substr(dash + 1), kDealNumbers, o.last); !refused.empty())
                 return refused;
-            if (o.last < o.first || o.last > o.first + 100'000'000) return bad;
+            if (o.last < o.first) return "--seeds runs backwards, LAST below FIRST: " + std::string(value);
+            if (o.last - o.first >= kMostDeals) {
+                return "--seeds spans more than " + std::to_string(kMostDeals) +
+                       " deals: " + std::string(value);
+            }
             seeds = true;
         } else if (arg == "--pairs") {
             if (value != "month" && value != "13") return bad;
@@ -115,19 +157,29 @@ std::string parse(int argc, char** argv, Options& o) {
             if (value != "1" && value != "3") return bad;
             o.settings.MEKURI = value == "3" ? 1 : 0;
         } else if (arg == "--budget-ms") {
-            std::int64_t ms = 0;
-            if (!number<std::int64_t>(value, ms, 1, INT64_MAX / 1000)) return bad;
-            o.limits.maxTime = std::chrono::milliseconds(ms);
+            // The search compares the budget with the steady clock's nanoseconds: a longer one would
+            // wrap into a short one there.
+            using std::chrono::milliseconds;
+            const milliseconds::rep most =
+                std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::duration::max()).count();
+            milliseconds::rep ms = 0;
+            if (auto refused =
+                    ranged<milliseconds::rep>(arg, value, 1, most, ms, " (as far as the clock counts)");
+                !refused.empty())
+                return refused;
+            o.limits.maxTime = milliseconds(ms);
         } else if (arg == "--max-positions") {
-            if (!number<std::uint64_t>(value, o.limits.maxPositions, 1, UINT64_MAX)) return bad;
+            if (auto refused = ranged<std::uint64_t>(arg, value, 1, UINT64_MAX, o.limits.maxPositions);
+                !refused.empty())
+                return refused;
         } else if (arg == "--max-mb") {
             std::size_t mb = 0;
-            if (!number<std::size_t>(value, mb, 1, std::size_t{1} << 20)) return bad;
+            if (auto refused = ranged<std::size_t>(arg, value, 1, memoryMb(), mb, " (the machine's memory)");
+                !refused.empty())
+                return refused;
             o.limits.maxBytes = mb << 20;
         } else if (arg == "--jobs") {
-            if (!number<int>(value, o.jobs, 1, 256)) return bad;
-        } else {
-            return "unknown option: " + std::string(arg);
+            if (auto refused = ranged(arg, value, 1, 256, o.jobs); !refused.empty()) return refused;
         }
     }
     if (!kind || !level || !seeds) return "--kind, --level and --seed or --seeds are required";
@@ -180,6 +232,10 @@ int main(int argc, char** argv) {
     if (const std::string error = parse(argc, argv, o); !error.empty()) {
         std::cerr << "mukur3-solve: " << error << '\n' << kUsage;
         return 2;
+    }
+    if (o.help) {
+        std::cout << kUsage;
+        return 0;
     }
     const auto count = static_cast<std::size_t>(o.last - o.first + 1);
     std::vector<SolveResult> results(count);
