@@ -266,20 +266,16 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     Label1->setEnabled(false);
     GroupBox5 = place(groupBox(tr("種類"), TabSheet4), 152, 12, 245, 150);
     const QFont kindFont = fontOf("Arial", 15, true);
-    GameKindBtn1 = place(new QRadioButton(kKinds[0].name, GroupBox5), 4, 24, 80, 17);
-    GameKindBtn2 = place(new QRadioButton(kKinds[1].name, GroupBox5), 84, 24, 80, 17);
-    GameKindBtn3 = place(new QRadioButton(kKinds[2].name, GroupBox5), 164, 24, 80, 17);
-    for (QRadioButton* kind : {GameKindBtn1, GameKindBtn2, GameKindBtn3})
+    // A button for each kind, side by side; choosing one shows its sample table.
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        QRadioButton* kind =
+            place(new QRadioButton(kKinds[i].name, GroupBox5), 4 + 80 * static_cast<int>(i), 24, 80, 17);
         kind->setFont(kindFont);
-    connect(GameKindBtn1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) GameKindBtn1Click();
-    });
-    connect(GameKindBtn2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) GameKindBtn2Click();
-    });
-    connect(GameKindBtn3, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) GameKindBtn3Click();
-    });
+        connect(kind, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) showGameSample(static_cast<int>(i));
+        });
+        GameKindBtns[i] = kind;
+    }
     GameSample = place(new PaintArea(GroupBox5, 0), 40, 44, 160, 100);
     GameSample->onPaint = [this](QPainter& p) { GameSamplePaint(p); };
     // Below the kinds, one above the other; the developer's entry stays where it always was.
@@ -363,7 +359,7 @@ void TOptionDlg::bindControls() {
         radioButtons({yama.begin(), yama.end()}, &Settings::YAMA, 1),
         radioButtons({LevelBtn1, LevelBtn2, LevelBtn3, LevelBtn4, LevelBtn5, LevelBtn6, LevelBtn7},
                      &Settings::Level, 0),
-        radioButtons({GameKindBtn1, GameKindBtn2, GameKindBtn3}, &Settings::GAME, 0),
+        radioButtons({GameKindBtns.begin(), GameKindBtns.end()}, &Settings::GAME, 0),
         checkBox(CheckNoBack, &Settings::bNoBack),
         checkBox(WinnableOnly, &Settings::bWinnable),
         checkBox(AutoResumeBtn, &Settings::bAutoResume),
@@ -431,16 +427,6 @@ void TOptionDlg::SamplePaint(QPainter& painter) const {
 void TOptionDlg::GameSamplePaint(QPainter& painter) const {
     const QImage& picture = gamePictures_[static_cast<std::size_t>(GameSample->tag)];
     if (!picture.isNull()) painter.drawImage(0, 0, picture);
-}
-
-void TOptionDlg::GameKindBtn1Click() {
-    showGameSample(0);
-}
-void TOptionDlg::GameKindBtn2Click() {
-    showGameSample(1);
-}
-void TOptionDlg::GameKindBtn3Click() {
-    showGameSample(2);
 }
 
 void TOptionDlg::showGameSample(int tag) {

@@ -89,9 +89,6 @@ class TOptionDlg : public QDialog {
     void YamaBtnClic();
     void ColorGrid1Change();
     void ColDlgBtnClick();
-    void GameKindBtn1Click();
-    void GameKindBtn2Click();
-    void GameKindBtn3Click();
 
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
@@ -154,9 +151,7 @@ class TOptionDlg : public QDialog {
     QRadioButton* LevelBtn7;
     QLabel* Label1;
     QGroupBox* GroupBox5;
-    QRadioButton* GameKindBtn1;
-    QRadioButton* GameKindBtn2;
-    QRadioButton* GameKindBtn3;
+    std::array<QRadioButton*, kGameKinds> GameKindBtns;  // in the order of the kinds' table
     PaintArea* GameSample;
     QLineEdit* Password;
     QCheckBox* PracticeBtn;

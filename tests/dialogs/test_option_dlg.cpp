@@ -72,10 +72,10 @@ TEST_F(OptionDlgTest, SettingsCheckTheirControlsAndOutOfRangeValuesFallBack) {
         {"Level 1", [](Settings& s) { s.Level = 1; }, [](TOptionDlg& d) { return d.LevelBtn2; }},
         {"Level 6", [](Settings& s) { s.Level = 6; }, [](TOptionDlg& d) { return d.LevelBtn7; }},
         {"Level 7", [](Settings& s) { s.Level = 7; }, [](TOptionDlg& d) { return d.LevelBtn1; }},
-        {"GAME 0", [](Settings& s) { s.GAME = 0; }, [](TOptionDlg& d) { return d.GameKindBtn1; }},
-        {"GAME 1", [](Settings& s) { s.GAME = 1; }, [](TOptionDlg& d) { return d.GameKindBtn2; }},
-        {"GAME 2", [](Settings& s) { s.GAME = 2; }, [](TOptionDlg& d) { return d.GameKindBtn3; }},
-        {"GAME 3", [](Settings& s) { s.GAME = 3; }, [](TOptionDlg& d) { return d.GameKindBtn1; }},
+        {"GAME 0", [](Settings& s) { s.GAME = 0; }, [](TOptionDlg& d) { return d.GameKindBtns[0]; }},
+        {"GAME 1", [](Settings& s) { s.GAME = 1; }, [](TOptionDlg& d) { return d.GameKindBtns[1]; }},
+        {"GAME 2", [](Settings& s) { s.GAME = 2; }, [](TOptionDlg& d) { return d.GameKindBtns[2]; }},
+        {"GAME 3", [](Settings& s) { s.GAME = 3; }, [](TOptionDlg& d) { return d.GameKindBtns[0]; }},
         {"POPUP 0", [](Settings& s) { s.POPUP = 0; }, [](TOptionDlg& d) { return d.NoHintBtn; }},
         {"POPUP 1", [](Settings& s) { s.POPUP = 1; }, [](TOptionDlg& d) { return d.TukiHintBtn; }},
         {"POPUP 2", [](Settings& s) { s.POPUP = 2; }, [](TOptionDlg& d) { return d.AllHintBtn; }},
@@ -165,7 +165,7 @@ TEST_F(OptionDlgTest, OkWritesWhatThePlayerChose) {
     dlg->IsSoundBtn->click();
     dlg->RadioButton5->click();
     dlg->LevelBtn4->click();
-    dlg->GameKindBtn3->click();
+    dlg->GameKindBtns[2]->click();
     dlg->CheckNoBack->click();
     dlg->PageControl1->setCurrentWidget(dlg->TabSheet3);
     QTest::mouseClick(dlg->ColorGrid1, Qt::LeftButton, {}, dlg->ColorGrid1->cellRect(9).center());
@@ -281,7 +281,7 @@ TEST_F(OptionDlgTest, CancelEscapeAndCloseChangeNothing) {
         dlg->AllHintBtn->click();
         dlg->RadioButton1->click();
         dlg->LevelBtn7->click();
-        dlg->GameKindBtn2->click();
+        dlg->GameKindBtns[1]->click();
         dlg->IsAnimBtn->click();
         dlg->CheckNoBack->click();
         dlg->PageControl1->setCurrentWidget(dlg->TabSheet3);
@@ -373,11 +373,11 @@ TEST_F(OptionDlgTest, GameKindButtonRedrawsTheSampleAtOnce) {
     QApplication::processEvents();
     PaintCounter paints;
     dlg->GameSample->installEventFilter(&paints);
-    QRadioButton* kinds[3] = {dlg->GameKindBtn1, dlg->GameKindBtn2, dlg->GameKindBtn3};
+    const auto& kinds = dlg->GameKindBtns;
     for (int kind : {2, 1, 0}) {
         SCOPED_TRACE(kind);
         const int before = paints.count;
-        kinds[kind]->click();
+        kinds[static_cast<std::size_t>(kind)]->click();
         EXPECT_GT(paints.count, before) << "painted before the event loop runs again";
         EXPECT_EQ(dlg->GameSample->tag, kind);
         EXPECT_EQ(dlg->GameSample->grab().toImage().convertToFormat(QImage::Format_RGB32),
