@@ -798,6 +798,14 @@ The values are kept as they are and written again the next time the game saves.<
         <source>練習 </source>
         <translation>Practice </translation>
     </message>
+    <message>
+        <source>クリックすると配り終えます</source>
+        <translation>Click to finish the deal</translation>
+    </message>
+    <message>
+        <source>元に戻せるのは1手だけです。練習モードなら何手でも戻せます</source>
+        <translation>Only one move can be undone. Practice mode undoes every move.</translation>
+    </message>
 </context>
 <context>
     <name>mukur3::TOptionDlg</name>

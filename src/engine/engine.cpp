@@ -94,7 +94,11 @@ void Engine::undoMove() {
 
 void Engine::MenuUndoClick() {
     if (!practice) {
-        if (board.undoAvailable) undoMove();
+        if (board.undoAvailable) {
+            undoMove();
+        } else if (game.counts()) {
+            host_.report(GameEvent::of(GameEvent::Kind::UndoRefused));
+        }
         return;
     }
     if (game.undo()) showRestored();
@@ -140,7 +144,7 @@ void Engine::resumeGame(const SavedGame& kept) {
     game.resume(kept, host_.calendar().timeOfDay);
     host_.setUndoEnabled(canUndo());
     showScore();
-    host_.showElapsed(elapsedDays(board.startTime, board.currentTime));
+    showClock();
     repaint();
 }
 

@@ -97,6 +97,9 @@ class Engine {
     // Score, time and end of game.
     void addPoints(std::int32_t delta);
     void showScore();
+    // The clock panel: the time since the deal, or the time of day until the first deal and after
+    // the end of a game.
+    void showClock();
     void timerTick();
     bool checkCleared();
     // After a clear: the table emptied at once; the flash, the banner and finale `finale` queued to

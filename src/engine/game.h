@@ -29,6 +29,8 @@ class Game {
 
     bool canUndo() const;
     bool canRedo() const;
+    // A move has been made in a game that counts (not a practice game), and its result not taken.
+    bool counts() const { return counting_.has_value(); }
     // Outside practice: back to the one-step undo copy, at half the score.
     void takeBackOneStep();
     // In practice: one position back or forward, at the position's score; false when there is none.

@@ -24,8 +24,16 @@ void HeadlessHost::report(const GameEvent& event) {
             events_.push_back({Event::Kind::Clear, event.finale});
             break;
         case GameEvent::Kind::Breakable:
+            breakHints.push_back(1);
+            break;
+        case GameEvent::Kind::Skippable:
+            breakHints.push_back(2);
+            break;
         case GameEvent::Kind::Unbreakable:
-            breakHints.push_back(event.kind == GameEvent::Kind::Breakable);
+            breakHints.push_back(0);
+            break;
+        case GameEvent::Kind::UndoRefused:
+            ++undoRefusals;
             break;
         case GameEvent::Kind::HighScores:
             ++highScoreSaves;

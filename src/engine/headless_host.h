@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/host.h"
@@ -36,6 +37,12 @@ class HeadlessHost : public Host, public InputSource {
     int reframes = 0;
     Cursor cursor = Cursor::Arrow;
     bool captured = false;
+    struct Clock {
+        double days = 0;
+        bool timeOfDay = false;
+        friend bool operator==(const Clock&, const Clock&) = default;
+    };
+    std::optional<Clock> clock;  // the clock panel as last shown
 
     void draw(const Step& step, const Board* scene) override;
     Point pointer() override { return pointer_; }
@@ -56,7 +63,7 @@ class HeadlessHost : public Host, public InputSource {
     void playSound(Sound id) override { events_.push_back({Event::Kind::Sound, static_cast<int>(id)}); }
     void beep(int type) override { events_.push_back({Event::Kind::Beep, type}); }
     void showScore(std::int32_t) override {}
-    void showElapsed(double) override {}
+    void showElapsed(double days, bool timeOfDay) override { clock = {days, timeOfDay}; }
     void setUndoEnabled(bool enabled) override {
         events_.push_back({Event::Kind::UndoEnabled, enabled ? 1 : 0});
     }
@@ -65,9 +72,10 @@ class HeadlessHost : public Host, public InputSource {
     int popupPile() override { return popupPile_; }
     void report(const GameEvent& event) override;
 
-    int dragDistance = 10;  // the toolkit's default
-    std::vector<bool> breakHints;
+    int dragDistance = 10;        // the toolkit's default
+    std::vector<int> breakHints;  // as the steps give them: 1 the finale, 2 the deal, 0 neither
     int highScoreSaves = 0;
+    int undoRefusals = 0;
     std::vector<GameResult> finishedGames;
 
   private:

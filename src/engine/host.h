@@ -140,7 +140,8 @@ struct Step {
         Beep,       // the warning sound of type `value`
         Cleared,    // the table is cleared: finale `value` is to play once this is shown
         AddPoints,  // `value` bonus points, at the score's factor
-        BreakHint,  // `value` 1: a key or a click breaks the finale off; 0: no longer
+        BreakHint,  // `value` 1: a key or a click breaks the finale off; 2: a click finishes the
+                    // deal; 0: neither any more
         Finished,   // the end of a cleared game has played: the score is final
         // The card faces carry a frame in their building colour when kind `value` builds by
         // colour, black otherwise.
@@ -177,7 +178,9 @@ struct GameEvent {
         // it, so that a script can look at the cleared table first.
         Cleared,
         Breakable,    // a key or a click breaks the finale off from now
-        Unbreakable,  // and no longer
+        Skippable,    // a click finishes the deal from now
+        Unbreakable,  // neither any more
+        UndoRefused,  // a move back was asked for outside practice, with the one undo spent
         HighScores,   // the high scores changed: saved at once
         Finished,     // a game ended with `result`: into the statistics, saved at once
     };
@@ -217,7 +220,8 @@ class Host {
     virtual void playSound(Sound id) = 0;
     virtual void beep(int type) = 0;
     virtual void showScore(std::int32_t score) = 0;
-    virtual void showElapsed(double days) = 0;
+    // The time since the deal in days; with no game on the table (`timeOfDay`) the clock's time.
+    virtual void showElapsed(double days, bool timeOfDay) = 0;
     virtual void setUndoEnabled(bool enabled) = 0;
     virtual void setCursor(Cursor cursor) = 0;
     // The name popup of `pile` at `at`, or none.

@@ -192,8 +192,9 @@ void Player::show(Playing& p, const Frame& frame) {
                 break;
             }
             case Step::Kind::BreakHint:
-                host_.report(
-                    GameEvent::of(s.value != 0 ? GameEvent::Kind::Breakable : GameEvent::Kind::Unbreakable));
+                host_.report(GameEvent::of(s.value == 1   ? GameEvent::Kind::Breakable
+                                           : s.value == 2 ? GameEvent::Kind::Skippable
+                                                          : GameEvent::Kind::Unbreakable));
                 break;
             case Step::Kind::AddPoints:
             case Step::Kind::Finished:

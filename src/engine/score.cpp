@@ -46,9 +46,14 @@ void Engine::showScore() {
     host_.showScore(board.score);
 }
 
+void Engine::showClock() {
+    // A start of 0 makes the elapsed time the time of day itself.
+    host_.showElapsed(elapsedDays(board.startTime, board.currentTime), board.startTime == 0);
+}
+
 void Engine::timerTick() {
     board.currentTime = host_.calendar().timeOfDay;
-    host_.showElapsed(elapsedDays(board.startTime, board.currentTime));
+    showClock();
 }
 
 void Engine::endClearedGame(std::optional<int> finale) {

@@ -300,6 +300,7 @@ Timeline dealTimeline(Board& board, const Settings& settings, const Layout& layo
         const Rect to = cardRect(layout, board, settings, pile, -1);
         // The first two cards of a deal fly even after a click.
         b.group(stockSlot > kDeckSize - 3);
+        if (stockSlot == kDeckSize - 1) b.mark(Step::Kind::BreakHint, 2);
         b.paint(scene);
         b.sound(Sound::Fly);
         b.flightFrom(from);
@@ -323,6 +324,7 @@ Timeline dealTimeline(Board& board, const Settings& settings, const Layout& layo
         if (!faceDown) b.sound(Sound::Place);
         --stockSlot;
     });
+    b.mark(Step::Kind::BreakHint, 0);
     return t;
 }
 

@@ -61,6 +61,10 @@ QString longTimeText(QTime time) {
     return locale.toString(time, clockFormat(locale.timeFormat(QLocale::LongFormat)));
 }
 
+QString durationText(int ms) {
+    return QTime::fromMSecsSinceStartOfDay(ms).toString("H:mm:ss");
+}
+
 QString highScoreDateText(double count) {
     const QDateTime when = fromDayCount(count);
     if (!when.isValid()) return {};

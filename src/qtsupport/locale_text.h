@@ -26,6 +26,8 @@ Calendar currentCalendar();
 QString clockFormat(const QString& longFormat);
 // A time of day in the system locale's clock format: "14:05:09", "2:05:09 PM".
 QString longTimeText(QTime time);
+// A time taken, under a day, the same in every language: "0:04:44", "13:00:05".
+QString durationText(int ms);
 // The system locale's short date, one blank and the long time; the time is left out when the
 // fraction of the day count is exactly 0. Empty outside the years 1 to 9999.
 QString highScoreDateText(double dayCount);

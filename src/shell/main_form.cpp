@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "dialogs/about_box.h"
 #include "dialogs/help_window.h"
@@ -58,6 +59,9 @@ TMainForm::TMainForm() {
     applyLanguage(settings_.Language);
     displayValues_ = readDisplayValues();
     if (!problems.isEmpty()) tellSettingsProblems(this, store_.fileName(), problems);
+    // A fixed scale kept from a larger screen, whose window this one cannot hold, opens fitted to
+    // the window, as the View menu would not offer it here.
+    if (!frame_->fits(settings_.TableScale)) settings_.TableScale = 0;
     frame_->place(window);
     FormCreate();
 }
@@ -571,10 +575,10 @@ void TMainForm::showScore(std::int32_t score) {
     actions_->scorePanel()->setText(engine_.practice ? tr("練習 ") + text : text);
 }
 
-void TMainForm::showElapsed(double days) {
-    const int ms = static_cast<int>(std::lround(days * 86'400'000.0));
-    actions_->timePanel()->setText(
-        longTimeText(QTime::fromMSecsSinceStartOfDay(std::clamp(ms, 0, 86'399'999))));
+void TMainForm::showElapsed(double days, bool timeOfDay) {
+    const int ms = std::clamp(static_cast<int>(std::lround(days * 86'400'000.0)), 0, 86'399'999);
+    actions_->timePanel()->setText(timeOfDay ? longTimeText(QTime::fromMSecsSinceStartOfDay(ms))
+                                             : durationText(ms));
 }
 
 void TMainForm::report(const GameEvent& event) {
@@ -587,12 +591,26 @@ void TMainForm::report(const GameEvent& event) {
             const bool breakable = event.kind == GameEvent::Kind::Breakable;
             // A hint left from the button would hide the panel.
             statusBar()->clearMessage();
-            actions_->messagePanel()->setText(breakable ? QStringLiteral("--- push any key to break ---")
-                                                        : QString());
+            if (breakable || !dealMessageKept_) {
+                actions_->messagePanel()->setText(breakable ? QStringLiteral("--- push any key to break ---")
+                                                            : QString());
+            } else {
+                actions_->messagePanel()->setText(*std::exchange(dealMessageKept_, std::nullopt));
+            }
             // While a finale may be broken off, a click anywhere in the window does it.
             captureMouse(breakable);
             break;
         }
+        case GameEvent::Kind::Skippable:
+            // Said while the deal runs; what the panel said before comes back after it.
+            dealMessageKept_ = actions_->messagePanel()->text();
+            actions_->messagePanel()->setText(tr("クリックすると配り終えます"));
+            break;
+        case GameEvent::Kind::UndoRefused:
+            statusBar()->clearMessage();
+            actions_->messagePanel()->setText(
+                tr("元に戻せるのは1手だけです。練習モードなら何手でも戻せます"));
+            break;
         case GameEvent::Kind::HighScores:
             tellSaveFailure(store_.saveHighScores(engine_.highScores));
             break;

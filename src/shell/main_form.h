@@ -51,7 +51,7 @@ class TMainForm : public QMainWindow, public Host {
     void playSound(Sound id) override { stage_->playSound(id); }
     void beep(int) override { QApplication::beep(); }
     void showScore(std::int32_t score) override;
-    void showElapsed(double days) override;
+    void showElapsed(double days, bool timeOfDay) override;
     void setUndoEnabled(bool enabled) override { actions_->setUndoEnabled(enabled); }
     void setCursor(Cursor cursor) override { stage_->setCursor(cursor); }
     void showPopup(std::optional<int> pile, Point at) override { stage_->showPopup(pile, at); }
@@ -104,6 +104,7 @@ class TMainForm : public QMainWindow, public Host {
     SolverWorker dealSearch_;                 // a winnable deal
     bool dealt_ = false;                      // a deal has been made this run
     bool stuckNoticed_ = false;               // the no-moves notice was shown for the stuck position
+    std::optional<QString> dealMessageKept_;  // the status text while a deal says a click ends it
     std::unique_ptr<KeyPointer> keyPointer_;  // the keys' own pointer over the table
 
     void buildActions();

@@ -52,6 +52,14 @@ TEST(LocaleText, TheClockTakesOnlyTheHourAndTheMarkerFromTheLocale) {
     EXPECT_TRUE(text.contains(":05:09")) << text.toStdString();
 }
 
+// A time taken reads as a duration, not through the locale's clock: never "12:04:44 AM".
+TEST(LocaleText, ATimeTakenReadsAsADuration) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0:00:00"}, {284'000, "0:04:44"}, {46'805'000, "13:00:05"}, {86'399'999, "23:59:59"}};
+    for (const auto& [ms, expected] : cases)
+        EXPECT_EQ(durationText(ms), expected) << ms;
+}
+
 TEST(LocaleText, HighScoreDatesLeaveOutMidnight) {
     const QLocale locale = QLocale::system();
     const QString date = locale.toString(QDate(2024, 1, 1), QLocale::ShortFormat);

@@ -214,10 +214,13 @@ TEST_F(DealTest, AClickStopsTheFlightAndTheDealAnimation) {
         host.queueInputAt(start + flight / 4 + flight + flight / 2, click);
         host.queueInputAt(start + flight / 4, {InputEvent::Kind::KeyDown, MouseButton::Left, {}, Key::Space});
         host.takeEvents();
+        host.breakHints.clear();
         engine.newGame();
         settle();
         EXPECT_EQ(sounds(Sound::Fly), 3);
         expectWholeDeck();
+        // The deal said a click finishes it, and stopped saying so at its end, cut short or not.
+        EXPECT_EQ(host.breakHints, (std::vector<int>{2, 0}));
         EXPECT_EQ(host.queuedInput(), 1u);  // the key
         EXPECT_LT(host.tickCount() - start, 3 * flight);
         while (host.take(InputFilter::MouseAndKeys)) {

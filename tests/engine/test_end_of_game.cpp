@@ -18,6 +18,7 @@ class EndOfGame : public EngineTest {
         board.currentTime = 0.5;
         board.score = 1000;
         host.takeEvents();
+        host.breakHints.clear();  // the deal's
     }
     int cardsInPlay() const { return board.totalCards(); }
     bool clearSoundPlayed() {
@@ -33,7 +34,7 @@ TEST_F(EndOfGame, NoLeavesAnEmptyTableAndTheScoreInTheHighScores) {
     EXPECT_EQ(engine.highScores.hiScore[0], 1000);
     EXPECT_EQ(engine.highScores.hiDate[0], host.calendar().localDateTime);
     EXPECT_EQ(host.highScoreSaves, 1);
-    EXPECT_EQ(host.breakHints, (std::vector<bool>{true, false}));  // shown while the finale plays
+    EXPECT_EQ(host.breakHints, (std::vector<int>{1, 0}));  // shown while the finale plays
     EXPECT_TRUE(clearSoundPlayed());
     EXPECT_EQ(board.startTime, 0.0);
 }
@@ -66,6 +67,22 @@ TEST_F(EndOfGame, AScoreThatDoesNotQualifyResetsTheClock) {
     EXPECT_EQ(board.startTime, 0.0);
     EXPECT_EQ(host.highScoreSaves, 0);
     EXPECT_EQ(board.score, 1000);
+}
+
+// The clock panel shows the time taken while a game is on the table, and the time of day once a
+// game has ended without a high score.
+TEST_F(EndOfGame, TheClockShowsTheTimeTakenOnlyDuringAGame) {
+    using Clock = HeadlessHost::Clock;
+    engine.highScores.hiScore.fill(1'000'000);
+    host.setTimeOfDay(0.5);
+    board.startTime = 0.25;
+    engine.timerTick();
+    EXPECT_EQ(host.clock, (Clock{0.25, false}));
+    engine.endClearedGame(std::nullopt);
+    settle();
+    host.setTimeOfDay(0.75);
+    engine.timerTick();
+    EXPECT_EQ(host.clock, (Clock{0.75, true}));
 }
 
 // Closed while the finale plays, the game ends with the bonus added so far, in the high scores,

@@ -110,12 +110,15 @@ TEST_F(PracticeTest, OptionOffKeepsTheOneStepUndo) {
         engine.MenuRedoClick();
         settle();
         EXPECT_EQ(seen(), last);
+        host.undoRefusals = 0;
         engine.MenuUndoClick();
         settle();
         if (!c.undoable) {
             EXPECT_EQ(seen(), last);
+            EXPECT_EQ(host.undoRefusals, 1);  // the player is told that practice undoes every move
             continue;
         }
+        EXPECT_EQ(host.undoRefusals, 0);
         const Seen& before = line[line.size() - 2];
         EXPECT_EQ(seen().piles, before.piles);
         EXPECT_EQ(seen().score, last.score / 2);
@@ -123,6 +126,7 @@ TEST_F(PracticeTest, OptionOffKeepsTheOneStepUndo) {
         engine.MenuUndoClick();
         settle();  // one step only
         EXPECT_EQ(seen().piles, before.piles);
+        EXPECT_EQ(host.undoRefusals, 1);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -420,6 +421,58 @@ TEST_F(MainFormTest, TheLanguageChosenInTheOptionsShowsAtOnce) {
     EXPECT_TRUE(action("カードを配る(&D)"));
     EXPECT_EQ(score->text(), QString::fromUtf8("点"));
     EXPECT_EQ(statusOver(makeCard(10, 0)), QString::fromUtf8("11月【やなぎ】 ★"));
+}
+
+// While a deal runs the status bar says that a click finishes it, and a click does; what the bar
+// said before comes back.
+TEST_F(MainFormTest, ADealSaysThatAClickFinishesItAndAClickDoes) {
+    const QString clickFinishes = QString::fromUtf8("クリックすると配り終えます");
+    auto statusTexts = [this] {
+        QStringList texts;
+        for (const QLabel* label : form->statusBar()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    };
+    const QStringList before = statusTexts();
+    form->engine().settings.bAnime = true;
+    action("カードを配る(&D)")->trigger();
+    EXPECT_TRUE(statusTexts().contains(clickFinishes));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000)  // the first two cards fly whatever comes
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(statusTexts().contains(clickFinishes));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF at(5, 5);
+        QMouseEvent click(type, at, form->View->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form->View, &click);
+    }
+    waited.restart();
+    while (statusTexts().contains(clickFinishes) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(statusTexts().contains(clickFinishes));
+    EXPECT_EQ(form->engine().board.totalCards(), kDeckSize);
+    EXPECT_EQ(statusTexts()[0], before[0]);
+}
+
+// A fixed scale kept from a larger screen opens fitted to the window where this screen cannot hold
+// it, as the View menu would not offer it here; one that fits is kept.
+TEST_F(MainFormTest, AKeptScaleTooLargeForTheScreenOpensFittedToTheWindow) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    ASSERT_LT(screen.width(), 1800);  // the 300% table's smallest window
+    for (const auto& [kept, shown] : {std::pair{"300", 0}, std::pair{"100", 100}}) {
+        form.reset();
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, "Tavik", "Mukur3");
+        store.setValue("TableScale", kept);
+        store.sync();
+        form = std::make_unique<TMainForm>();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->engine().settings.TableScale, shown) << kept;
+        EXPECT_LE(form->frameGeometry().width(), screen.width()) << kept;
+        EXPECT_LE(form->frameGeometry().height(), screen.height()) << kept;
+    }
 }
 
 // A store that cannot be written is told of once, with its path; the game keeps the changes and
