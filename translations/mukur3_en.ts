@@ -341,6 +341,21 @@
     </message>
 </context>
 <context>
+    <name>GameKinds</name>
+    <message>
+        <source>4つの組札に、1月から12月まで月の順に札を積み上げます</source>
+        <translation>Build four foundations up by month, from January to December</translation>
+    </message>
+    <message>
+        <source>6つの列から、ペアになる札を2枚ずつ取り除きます</source>
+        <translation>Remove matching pairs of cards from six columns</translation>
+    </message>
+    <message>
+        <source>28枚のピラミッドから、ペアになる札を2枚ずつ取り除きます</source>
+        <translation>Remove matching pairs of cards from a 28-card pyramid</translation>
+    </message>
+</context>
+<context>
     <name>Notices</name>
     <message>
         <source>設定ファイル %1 に次の問題がありました。その値には既定値を使います。
@@ -805,6 +820,16 @@ The values are kept as they are and written again the next time the game saves.<
     <message>
         <source>元に戻せるのは1手だけです。練習モードなら何手でも戻せます</source>
         <translation>Only one move can be undone. Practice mode undoes every move.</translation>
+    </message>
+    <message>
+        <source>F2 で配ります
+F1 で遊び方
+
+%1&#x3000;難易度 %2</source>
+        <translation>F2 deals
+F1 explains the games
+
+%1, level %2</translation>
     </message>
 </context>
 <context>

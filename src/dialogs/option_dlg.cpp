@@ -12,6 +12,7 @@
 
 #include "engine/kinds/kind.h"
 #include "formats/resource_error.h"
+#include "qtsupport/language.h"
 #include "qtsupport/resources.h"
 #include "qtsupport/table_painter.h"
 
@@ -271,6 +272,7 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
         QRadioButton* kind =
             place(new QRadioButton(kKinds[i].name, GroupBox5), 4 + 80 * static_cast<int>(i), 24, 80, 17);
         kind->setFont(kindFont);
+        kind->setToolTip(kindDescription(kKinds[i].id));
         connect(kind, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) showGameSample(static_cast<int>(i));
         });

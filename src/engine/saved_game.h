@@ -9,6 +9,7 @@
 
 #include "engine/board.h"
 #include "engine/settings.h"
+#include "engine/translatable.h"
 
 namespace mukur3 {
 
@@ -37,9 +38,6 @@ using SavedGameText = std::map<std::string, std::string>;
 // The values under their names; piles as lists of two-digit hexadecimal card bytes, one pile
 // after another, separated by '/'.
 SavedGameText encodeSavedGame(const SavedGame& game);
-
-// Marks a text for the translation of the window's side; the plain code keeps it as written.
-#define MUKUR3_TRANSLATE_NOOP(context, text) text
 
 struct SavedGameReading {
     std::optional<SavedGame> game;  // only a game that can be played on

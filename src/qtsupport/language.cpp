@@ -4,6 +4,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "engine/kinds/kind.h"
+
 namespace mukur3 {
 
 namespace {
@@ -39,6 +41,10 @@ void applyLanguage(std::uint8_t choice) {
     if (!loaded->load(":/i18n/mukur3_en.qm")) return;
     QCoreApplication::installTranslator(loaded.get());
     translator = std::move(loaded);
+}
+
+QString kindDescription(GameKind kind) {
+    return QCoreApplication::translate("GameKinds", kindRow(kind).description);
 }
 
 bool englishShown() {

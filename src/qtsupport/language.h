@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <cstdint>
+
+#include "engine/settings.h"
 
 namespace mukur3 {
 
@@ -17,5 +20,8 @@ bool showsEnglish(std::uint8_t choice, const QLocale& system = QLocale::system()
 // Installs the English translation or removes it; open widgets get a LanguageChange event.
 void applyLanguage(std::uint8_t choice);
 bool englishShown();
+
+// What a game kind is, in a line of the language shown.
+QString kindDescription(GameKind kind);
 
 }  // namespace mukur3

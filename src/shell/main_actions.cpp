@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "qtsupport/language.h"
 #include "qtsupport/resources.h"
 #include "shell/window_sizing.h"
 
@@ -123,9 +124,15 @@ void MainActions::buildMenus() {
     QMenu* game = menu(bar, QT_TR_NOOP("ゲーム(&G)"));
     QMenu* kindMenu = menu(game, QT_TR_NOOP("ｹﾞｰﾑの種類(&G)"));
     auto* kinds = new QActionGroup(this);
+    kindMenu->setToolTipsVisible(true);
     for (const KindRow& row : kKinds) {
         QAction* a = choice(kindMenu, kinds, static_cast<int>(row.id), &Handlers::selectGame);
-        translated([a, name = row.name] { a->setText(tr(name)); });
+        translated([a, name = row.name, id = row.id] {
+            a->setText(tr(name));
+            // What the game is, beside the menu and in the status bar.
+            a->setToolTip(kindDescription(id));
+            a->setStatusTip(kindDescription(id));
+        });
     }
     game->addSeparator();
     items(game, {Id::Deal, Id::Undo, Id::Redo, Id::ShowHint, Id::Restart, Id::DealNumber});

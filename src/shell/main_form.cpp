@@ -260,6 +260,16 @@ void TMainForm::UpdateCaption() {
     setWindowTitle(windowTitleText() + QString(" %1 - Level:%2")
                                            .arg(QString::fromUtf8(kindRow(gameKind(settings_)).name))
                                            .arg(settings_.Level + 1));
+    updatePrompt();
+}
+
+void TMainForm::updatePrompt() {
+    dealt_ = dealt_ || engine_.board.totalCards() == kDeckSize;
+    if (dealt_) return View->setPrompt({});
+    // Until the first deal the empty table says what to press, and what game it will be.
+    View->setPrompt(tr("F2 で配ります\nF1 で遊び方\n\n%1　難易度 %2")
+                        .arg(QString::fromUtf8(kindRow(gameKind(settings_)).name))
+                        .arg(QChar('A' + settings_.Level)));
 }
 
 // A save that failed is told of from the event loop: it may come in the middle of a deal or of the
@@ -280,6 +290,7 @@ void TMainForm::run(Operation&& operation) {
     if (busy()) return;
     before_ = engine_.board;
     operation();
+    updatePrompt();
     pace();
 }
 
@@ -356,7 +367,6 @@ bool TMainForm::event(QEvent* event) {
 
 void TMainForm::noticeNoMovesLeft() {
     const Board& board = engine_.board;
-    dealt_ = dealt_ || board.totalCards() == kDeckSize;
     if (board.totalCards() != kDeckSize || engine_.kind().isCleared(board)) return;
     if (canProgress(board, settings_)) {
         stuckNoticed_ = false;

@@ -117,6 +117,7 @@ class TMainForm : public QMainWindow, public Host {
     void FormResize();
     void Timer1Timer();
     void UpdateCaption();
+    void updatePrompt();
     void MenuDealClick();
     void MenuUndoClick();
     void MenuRedoClick();

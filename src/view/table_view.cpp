@@ -84,6 +84,12 @@ QRect TableView::toView(const Rect& tableRect) const {
     return scaledPixels(QRectF(tableRect.left, tableRect.top, tableRect.width(), tableRect.height()), scale_);
 }
 
+void TableView::setPrompt(const QString& text) {
+    if (text == prompt_) return;
+    prompt_ = text;
+    update();
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect area = event->rect();
@@ -104,6 +110,20 @@ void TableView::paintEvent(QPaintEvent* event) {
     };
     for (const Rect& mark : marks_)
         frame(mark, QPen(QColor(0, 0, 0, 160), 5), QPen(QColor(255, 200, 0), 3));
+    if (!prompt_.isEmpty()) {
+        // In the card names' font, grown with the table, on a dark panel so that the empty spots'
+        // lines do not cross it.
+        QFont font(QString::fromUtf8("ＭＳ ゴシック"));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(16 * scale_))));
+        p.setFont(font);
+        const QRectF text = p.boundingRect(QRectF(rect()), Qt::AlignCenter, prompt_);
+        const double margin = 12 * scale_;
+        p.setPen(QPen(QColor(255, 255, 224, 160), std::max(1.0, scale_)));
+        p.setBrush(QColor(0, 48, 0, 224));
+        p.drawRoundedRect(text.adjusted(-margin, -margin, margin, margin), margin / 2, margin / 2);
+        p.setPen(QColor(255, 255, 224));
+        p.drawText(QRectF(rect()), Qt::AlignCenter, prompt_);
+    }
     if (!keyPointer_) return;
     if (const auto focus = focusAt ? focusAt(*keyPointer_) : std::nullopt; focus != keyFocus_) {
         update(keyPointerArea());

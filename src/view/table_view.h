@@ -38,6 +38,9 @@ class TableView : public QWidget {
     void changed(const QRect& area);
     // Frames drawn over the table (a hint's cards), in table units, until replaced or cleared.
     void setMarks(std::vector<Rect> marks);
+    // Lines shown in the middle of the table (what to press on the empty table); empty: none.
+    void setPrompt(const QString& text);
+    const QString& prompt() const { return prompt_; }
     // The game's own pointer while the keys have it, in table units: `hand` is drawn at it over a
     // frame on what `focusAt` says the keys act on there. Nullopt: the mouse has it, nothing shows.
     void setKeyPointer(std::optional<Point> at, const QCursor& hand = {});
@@ -71,6 +74,7 @@ class TableView : public QWidget {
     double scale_ = 1.0;
     QImage pixels_;
     std::vector<Rect> marks_;
+    QString prompt_;
     std::optional<Point> keyPointer_;
     QCursor keyHand_;
     std::optional<Rect> keyFocus_;  // as last drawn: the board may change under the pointer

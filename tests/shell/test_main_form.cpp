@@ -423,6 +423,25 @@ TEST_F(MainFormTest, TheLanguageChosenInTheOptionsShowsAtOnce) {
     EXPECT_EQ(statusOver(makeCard(10, 0)), QString::fromUtf8("11月【やなぎ】 ★"));
 }
 
+// Until the first deal the empty table says what to press and which game and level a deal gives;
+// the game menu says in a line what each game is.
+TEST_F(MainFormTest, TheEmptyTableSaysWhatToPressUntilTheFirstDeal) {
+    const QString& prompt = form->View->prompt();
+    EXPECT_TRUE(prompt.contains("F2") && prompt.contains("F1")) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QString::fromUtf8("Game1　難易度 A"))) << prompt.toStdString();
+    QStringList descriptions;
+    for (const char* kind : {"Game1", "Game2", "Game3"})
+        descriptions << action(kind)->toolTip();
+    EXPECT_EQ(descriptions.removeDuplicates(), 0);
+    EXPECT_TRUE(descriptions[2].contains(QString::fromUtf8("ピラミッド")));
+    action("カードを配る(&D)")->trigger();
+    EXPECT_TRUE(prompt.isEmpty());
+    form->engine().endClearedGame(std::nullopt);  // the table empty again: the prompt stays away
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->engine().board.totalCards(), 0);
+    EXPECT_TRUE(prompt.isEmpty());
+}
+
 // While a deal runs the status bar says that a click finishes it, and a click does; what the bar
 // said before comes back.
 TEST_F(MainFormTest, ADealSaysThatAClickFinishesItAndAClickDoes) {

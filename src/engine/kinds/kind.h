@@ -11,6 +11,7 @@
 #include "engine/board.h"
 #include "engine/geometry.h"
 #include "engine/settings.h"
+#include "engine/translatable.h"
 
 namespace mukur3 {
 
@@ -124,17 +125,21 @@ const Kind& game2();
 const Kind& game3();
 
 // The game kinds in the order of their stored numbers, one row each: the name the menus, the
-// options and the statistics show, and the rules. A new kind is its own file, its row here, and its
-// search with its row in solver/games.h.
+// options and the statistics show, what the game is in a line, and the rules. A new kind is its own file, its
+// row here, and its search with its row in solver/games.h.
 struct KindRow {
     GameKind id;
     const char* name;
+    const char* description;  // translated in the context "GameKinds"
     const Kind& (*rules)();
 };
 inline constexpr std::array<KindRow, kGameKinds> kKinds{{
-    {GameKind::Game1, "Game1", game1},
-    {GameKind::Game2, "Game2", game2},
-    {GameKind::Game3, "Game3", game3},
+    {GameKind::Game1, "Game1",
+     MUKUR3_TRANSLATE_NOOP("GameKinds", "4つの組札に、1月から12月まで月の順に札を積み上げます"), game1},
+    {GameKind::Game2, "Game2",
+     MUKUR3_TRANSLATE_NOOP("GameKinds", "6つの列から、ペアになる札を2枚ずつ取り除きます"), game2},
+    {GameKind::Game3, "Game3",
+     MUKUR3_TRANSLATE_NOOP("GameKinds", "28枚のピラミッドから、ペアになる札を2枚ずつ取り除きます"), game3},
 }};
 static_assert(rowsAtStoredNumbers(kKinds));
 inline const KindRow& kindRow(GameKind kind) {
