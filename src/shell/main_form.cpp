@@ -108,6 +108,7 @@ void TMainForm::FormCreate() {
             return;
         }
         keyPointer_->mouse(*e);
+        hints_.clear();  // a hint belongs to the table as it was asked about, not to a drag
         const InputEvent event = tableEvent(*View, *e);
         if (busy()) {
             input_.push(event);

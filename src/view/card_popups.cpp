@@ -163,6 +163,8 @@ void CardPopups::ShowPopup(int pile, Point at) {
     }
     copyPixels(view_->pixels(), pixels.topLeft(), popup, popup.rect());
     view_->changed(popupRect_);
+    view_->setPopupArea(
+        Rect{popupRect_.left(), popupRect_.top(), popupRect_.right() + 1, popupRect_.bottom() + 1});
     popupPile_ = pile;
     setStatusText_(month + flower + QString::fromUtf8(kMarks[k]));
 }
@@ -170,6 +172,7 @@ void CardPopups::ShowPopup(int pile, Point at) {
 void CardPopups::HidePopup() {
     if (engine_.settings.POPUP == 0 || popupRect_.isEmpty()) return;
     view_->show(tableBuffer_, popupRect_);
+    view_->setPopupArea(std::nullopt);
     popupPile_ = -1;
     popupRect_ = {};
     setStatusText_({});

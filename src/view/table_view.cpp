@@ -90,6 +90,15 @@ void TableView::setPrompt(const QString& text) {
     update();
 }
 
+void TableView::setPopupArea(std::optional<Rect> area) {
+    if (area == popupArea_) return;
+    // The frames along the old and the new place are drawn again.
+    for (const auto& place : {popupArea_, area}) {
+        if (place) update(toView(place->grown(kFrameReach, kFrameReach)));
+    }
+    popupArea_ = area;
+}
+
 void TableView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect area = event->rect();
@@ -108,8 +117,19 @@ void TableView::paintEvent(QPaintEvent* event) {
             p.drawRoundedRect(r, 5 * pen, 5 * pen);
         }
     };
+    // The frames pass under a popup: its name stays whole.
+    const auto clipPopup = [&](bool on) {
+        if (!popupArea_) return;
+        if (on) {
+            p.setClipRegion(QRegion(rect()).subtracted(QRegion(toView(*popupArea_))));
+        } else {
+            p.setClipping(false);
+        }
+    };
+    clipPopup(true);
     for (const Rect& mark : marks_)
         frame(mark, QPen(QColor(0, 0, 0, 160), 5), QPen(QColor(255, 200, 0), 3));
+    clipPopup(false);
     if (!prompt_.isEmpty()) {
         // In the card names' font, grown with the table, on a dark panel so that the empty spots'
         // lines do not cross it.
@@ -131,7 +151,9 @@ void TableView::paintEvent(QPaintEvent* event) {
         update(keyPointerArea());
     }
     // Dashed light blue on a broad black line: unlike a hint's marks.
+    clipPopup(true);
     if (keyFocus_) frame(*keyFocus_, QPen(Qt::black, 7), QPen(QColor(90, 230, 255), 3, Qt::DashLine));
+    clipPopup(false);
     p.drawPixmap(toView(*keyPointer_) - keyHand_.hotSpot(), keyHand_.pixmap());
 }
 

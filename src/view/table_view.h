@@ -38,9 +38,13 @@ class TableView : public QWidget {
     void changed(const QRect& area);
     // Frames drawn over the table (a hint's cards), in table units, until replaced or cleared.
     void setMarks(std::vector<Rect> marks);
+    const std::vector<Rect>& marks() const { return marks_; }
     // Lines shown in the middle of the table (what to press on the empty table); empty: none.
     void setPrompt(const QString& text);
     const QString& prompt() const { return prompt_; }
+    // Where a card-name popup lies over the table, in table units: no frame is drawn across it.
+    void setPopupArea(std::optional<Rect> area);
+    std::optional<Rect> popupArea() const { return popupArea_; }
     // The game's own pointer while the keys have it, in table units: `hand` is drawn at it over a
     // frame on what `focusAt` says the keys act on there. Nullopt: the mouse has it, nothing shows.
     void setKeyPointer(std::optional<Point> at, const QCursor& hand = {});
@@ -75,6 +79,7 @@ class TableView : public QWidget {
     QImage pixels_;
     std::vector<Rect> marks_;
     QString prompt_;
+    std::optional<Rect> popupArea_;
     std::optional<Point> keyPointer_;
     QCursor keyHand_;
     std::optional<Rect> keyFocus_;  // as last drawn: the board may change under the pointer

@@ -442,6 +442,54 @@ TEST_F(MainFormTest, TheEmptyTableSaysWhatToPressUntilTheFirstDeal) {
     EXPECT_TRUE(prompt.isEmpty());
 }
 
+// A hint's frames pass under a card-name popup, whose name stays whole, and any press on the table
+// takes the hint away (a drag of another card no longer shows it).
+TEST_F(MainFormTest, HintFramesPassUnderAPopupAndAPressTakesThemAway) {
+    Engine& engine = form->engine();
+    engine.settings.POPUP = 2;
+    engine.newGame(1234);
+    action("ヒント(&H)")->trigger();
+    TableView* view = form->View;
+    QElapsedTimer waited;
+    waited.start();
+    while (view->marks().empty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(view->marks().empty());
+    // The mouse over a hinted card: the popup rises from the pointer, over the card's frame.
+    for (const Rect& hinted : view->marks()) {
+        const QPointF at = view->toView(Point{hinted.left + 10, hinted.bottom - 10});
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QCoreApplication::processEvents();
+        if (view->popupArea()) break;
+    }
+    ASSERT_TRUE(view->popupArea());
+    const QRect popup = view->toView(*view->popupArea());
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The frame's amber, blended or not at its edges; the popup has none of it.
+    const auto amber = [](QRgb c) {
+        return qRed(c) > 200 && qGreen(c) > 120 && qGreen(c) < 230 && qBlue(c) < 90;
+    };
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (!amber(shown.pixel(x, y))) continue;
+            ++(popup.contains(x, y) ? inside : outside);
+        }
+    }
+    EXPECT_EQ(inside, 0);
+    EXPECT_GT(outside, 0);
+
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF at(5, 5);
+        QMouseEvent click(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &click);
+    }
+    EXPECT_TRUE(view->marks().empty());
+}
+
 // While a deal runs the status bar says that a click finishes it, and a click does; what the bar
 // said before comes back.
 TEST_F(MainFormTest, ADealSaysThatAClickFinishesItAndAClickDoes) {
