@@ -339,6 +339,10 @@
         <comment>12-4</comment>
         <translation>Chaff</translation>
     </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>GameKinds</name>
@@ -1123,6 +1127,61 @@ F1 explains the games
     <message>
         <source>%1を消去します。元に戻せません。よろしいですか？</source>
         <translation>Erase %1? This cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>mukur3::TableAccessible</name>
+    <message>
+        <source>裏向きの札</source>
+        <translation>face-down card</translation>
+    </message>
+    <message>
+        <source>台</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>山札</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>捨て札</source>
+        <translation>Waste</translation>
+    </message>
+    <message>
+        <source>組札 %1</source>
+        <translation>Foundation %1</translation>
+    </message>
+    <message>
+        <source>ペア置き場</source>
+        <translation>Pair pile</translation>
+    </message>
+    <message>
+        <source>ペア置き場 %1</source>
+        <translation>Pair pile %1</translation>
+    </message>
+    <message>
+        <source>列 %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>空き地 %1</source>
+        <translation>Free spot %1</translation>
+    </message>
+    <message>
+        <source>ピラミッド %1段目 %2枚目</source>
+        <translation>Pyramid row %1, card %2</translation>
+    </message>
+    <message>
+        <source>%1、空</source>
+        <translation>%1, empty</translation>
+    </message>
+    <message>
+        <source>%1、1枚</source>
+        <translation>%1, 1 card</translation>
+    </message>
+    <message>
+        <source>%1、%2枚</source>
+        <translation>%1, %2 cards</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ bool MainActions::eventFilter(QObject* watched, QEvent* event) {
 void MainActions::buildStatusBar() {
     QStatusBar* bar = window_->statusBar();
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        panels_[i] = new QLabel(i == 0 ? "*" : "", window_);
+        panels_[i] = i == 0 ? new MessagePanel("*", window_) : new QLabel(window_);
         if (i == 0) {
             bar->addWidget(panels_[i], 1);
         } else {
@@ -236,7 +236,7 @@ void MainActions::buildStatusBar() {
     // Hints of the toolbar and the menus go to the first panel, and leave it empty again.
     // While the table is busy, hints stand still: the panel may carry its message.
     connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
-        if (!queries_.busy()) messagePanel()->setText(message);
+        if (!queries_.busy()) messagePanel()->QLabel::setText(message);
     });
     scorePanel()->setMinimumWidth(120);  // wider for a long practice score in English
     timePanel()->setFixedWidth(80);

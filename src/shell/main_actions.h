@@ -19,6 +19,23 @@
 
 namespace mukur3 {
 
+// The first status panel: what the window tells the player there (a hint, a verdict, a notice) is
+// `said` too, for a screen reader. The menus' and the toolbar's hints and a card's name under the
+// pointer go in as plain label text (QLabel::setText): they are read where they come from.
+class MessagePanel : public QLabel {
+    Q_OBJECT
+
+  public:
+    using QLabel::QLabel;
+    void setText(const QString& text) {
+        QLabel::setText(text);
+        emit said(text);
+    }
+
+  signals:
+    void said(const QString& text);
+};
+
 class MainActions : public QObject {
     Q_OBJECT
 
@@ -85,7 +102,7 @@ class MainActions : public QObject {
     QAction* exitAction() const { return action(Id::Exit); }
     QToolButton* closeButton() const { return button(Id::Exit); }
     QWidget* toolBar() const { return toolBar_; }
-    QLabel* messagePanel() const { return panels_[0]; }
+    MessagePanel* messagePanel() const { return static_cast<MessagePanel*>(panels_[0]); }
     QLabel* scorePanel() const { return panels_[1]; }
     QLabel* timePanel() const { return panels_[2]; }
 

@@ -84,9 +84,11 @@ void TMainForm::FormCreate() {
     engine_.board.cardPoints = names.cardPoints;
     UpdateCaption();
     stage_ = std::make_unique<TableStage>(*View, engine_, names, [this](const QString& text) {
-        // A hint's verdict stays in sight while it is on show.
-        if (!hints_.shown()) actions_->messagePanel()->setText(text);
+        // A hint's verdict stays in sight while it is on show. The card's name is no announcement:
+        // the table's focus says it.
+        if (!hints_.shown()) actions_->messagePanel()->QLabel::setText(text);
     });
+    connect(actions_->messagePanel(), &MessagePanel::said, View, &TableView::announce);
     engine_.start();  // seeds, clears without drawing, empties the table, lays it out
     // For the frame-pacing benchmark: when each frame was due and when it was shown, in ms.
     if (const QString log = qEnvironmentVariable("MUKUR3_FRAME_LOG"); !log.isEmpty()) {

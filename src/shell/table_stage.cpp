@@ -18,10 +18,15 @@ TableStage::TableStage(TableView& view, const Engine& engine, const CardNames& n
       handCursor_(loadHandCursor()) {
     resize();
     popups_ = std::make_unique<CardPopups>(engine, tableBuffer_, &view_, names, std::move(tell));
+    view_.readFrom(&engine, [this](Card card) { return popups_->cardName(card); });
     // The audio device opens once the window shows: nothing sounds before a deal.
     QTimer::singleShot(0, this, [this] {
         if (!silent_) sounds_ = std::make_unique<SoundEffects>(this);
     });
+}
+
+TableStage::~TableStage() {
+    view_.readFrom(nullptr);
 }
 
 void TableStage::draw(const Step& step, const Board* scene) {

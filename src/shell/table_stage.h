@@ -24,6 +24,7 @@ class TableStage : public QObject {
     // `tell` shows a popup's text in the status bar.
     TableStage(TableView& view, const Engine& engine, const CardNames& names,
                std::function<void(const QString&)> tell);
+    ~TableStage() override;
 
     // A frame is composed off screen and shown at the view's next paint.
     void draw(const Step& step, const Board* scene);

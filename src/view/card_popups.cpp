@@ -123,9 +123,8 @@ void CardPopups::ShowPopup(int pile, Point at) {
     const Card b = board.top(pile);
     if (!developerMode && !isFaceUp(b)) return;
     const int k = cardInMonth(b);
-    const auto m = static_cast<std::size_t>(cardMonth(b));
-    const QString month = translatedName(monthName_[m]);
-    const QString flower = translatedName(flowerName_[m]);
+    const QString monthText = month(b);
+    const QString flowerText = flower(b);
     popupRect_ = QRect(at.x, at.y - popupSize_.height(), popupSize_.width(), popupSize_.height());
     // Composed at the view's resolution: the sprites scale as pixel art, the text is drawn sharp.
     const double ratio = tableBuffer_.devicePixelRatio();
@@ -151,12 +150,10 @@ void CardPopups::ShowPopup(int pile, Point at) {
             p.drawText(canvas.left() + x, canvas.top() + y + metrics.ascent(), s);
         };
         if (mode == 1) {
-            text(10, 4, month);
+            text(10, 4, monthText);
         } else {
-            text(10, 4, month + flower);
-            text(10, 20,
-                 translatedName(cardName_[m][static_cast<std::size_t>(k)],
-                                kCardTexts[m][static_cast<std::size_t>(k)].comment));
+            text(10, 4, monthText + flowerText);
+            text(10, 20, name(b));
             p.drawImage(kIconRect.translated(canvas.topLeft()), popupSprites_,
                         QRect(150 + 16 * k, 40, 16, 16));
         }
@@ -166,7 +163,7 @@ void CardPopups::ShowPopup(int pile, Point at) {
     view_->setPopupArea(
         Rect{popupRect_.left(), popupRect_.top(), popupRect_.right() + 1, popupRect_.bottom() + 1});
     popupPile_ = pile;
-    setStatusText_(month + flower + QString::fromUtf8(kMarks[k]));
+    setStatusText_(monthText + flowerText + QString::fromUtf8(kMarks[k]));
 }
 
 void CardPopups::HidePopup() {
@@ -176,6 +173,25 @@ void CardPopups::HidePopup() {
     popupPile_ = -1;
     popupRect_ = {};
     setStatusText_({});
+}
+
+QString CardPopups::cardName(Card card) const {
+    return QCoreApplication::translate("CardNames", "%1、%2")
+        .arg(name(card), (month(card) + flower(card)).trimmed());
+}
+
+QString CardPopups::month(Card card) const {
+    return translatedName(monthName_[static_cast<std::size_t>(cardMonth(card))]);
+}
+
+QString CardPopups::flower(Card card) const {
+    return translatedName(flowerName_[static_cast<std::size_t>(cardMonth(card))]);
+}
+
+QString CardPopups::name(Card card) const {
+    const auto m = static_cast<std::size_t>(cardMonth(card));
+    const auto k = static_cast<std::size_t>(cardInMonth(card));
+    return translatedName(cardName_[m][k], kCardTexts[m][k].comment);
 }
 
 }  // namespace mukur3

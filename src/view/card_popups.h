@@ -24,6 +24,8 @@ class CardPopups {
     void ShowPopup(int pile, Point at);
     void HidePopup();
     int popupPile() const { return popupPile_; }
+    // A card's name as its popup gives it, its month and flower after it: "Crane and Sun, Jan Pine".
+    QString cardName(Card card) const;
     bool developerMode = false;  // labels face-down cards too
 
   private:
@@ -35,6 +37,10 @@ class CardPopups {
     std::array<QString, 12> monthName_;
     std::array<QString, 12> flowerName_;
     std::array<std::array<QString, 4>, 12> cardName_;
+    // The table's texts for a card's month and its flower, and for the card, as translated.
+    QString month(Card card) const;
+    QString flower(Card card) const;
+    QString name(Card card) const;
     QRect popupRect_;
     int popupPile_ = -1;
     QSize popupSize_;

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "view/table_accessible.h"
+
 namespace mukur3 {
 
 TableView::TableView(QWidget* parent) : QWidget(parent), pixels_(tablePicture({1, 1}, 1.0)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installTableAccessible(*this);
 }
 
 void TableView::setScale(double scale) {
@@ -39,6 +42,28 @@ void TableView::changed(const QRect& area) {
     const QRect shown =
         toView(Rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
     if (!shown.isEmpty()) update(shown);
+    // A screen reader hears of the change once the frames of this turn of the event loop are in.
+    if (treeChangePending_ || !tableAccessibilityWanted()) return;
+    treeChangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            treeChangePending_ = false;
+            tellTableChanged(*this, true);
+        },
+        Qt::QueuedConnection);
+}
+
+void TableView::readFrom(const Engine* engine, std::function<QString(Card)> cardName) {
+    engine_ = engine;
+    cardName_ = std::move(cardName);
+}
+
+void TableView::announce(const QString& text) {
+    announcement_ = text;
+    if (text.isEmpty() || !tableAccessibilityWanted()) return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    sendTableAccessibility(event);
 }
 
 void TableView::setMarks(std::vector<Rect> marks) {
@@ -59,6 +84,7 @@ void TableView::setKeyPointer(std::optional<Point> at, const QCursor& hand) {
     keyHand_ = hand;
     keyFocus_ = at && focusAt ? focusAt(*at) : std::nullopt;
     update(keyPointerArea());
+    tellTableChanged(*this, false);
 }
 
 QRect TableView::keyPointerArea() const {

@@ -9,12 +9,17 @@
 #include <optional>
 #include <vector>
 
+#include "engine/card.h"
 #include "engine/geometry.h"
 #include "qtsupport/table_picture.h"
 
 namespace mukur3 {
 
+class Engine;
+
 class TableView : public QWidget {
+    Q_OBJECT
+
   public:
     explicit TableView(QWidget* parent);
 
@@ -55,6 +60,16 @@ class TableView : public QWidget {
     QPoint toView(Point tablePoint) const;
     QRect toView(const Rect& tableRect) const;
 
+    // For screen readers (view/table_accessible.h): the game the view shows, read when asked, and
+    // a card's name; none before the window's stage is made and after it is gone.
+    void readFrom(const Engine* engine, std::function<QString(Card)> cardName = {});
+    const Engine* engine() const { return engine_; }
+    QString cardName(Card card) const { return cardName_ ? cardName_(card) : QString(); }
+    std::optional<Point> keyPointer() const { return keyPointer_; }
+    // Says `text` (a move's, a hint's, a verdict) to a screen reader: the table's description.
+    void announce(const QString& text);
+    const QString& announcement() const { return announcement_; }
+
     std::function<void(QMouseEvent*)> onPress;
     std::function<void(QMouseEvent*)> onDoubleClick;
     std::function<void(QMouseEvent*)> onMove;
@@ -84,6 +99,11 @@ class TableView : public QWidget {
     QCursor keyHand_;
     std::optional<Rect> keyFocus_;  // as last drawn: the board may change under the pointer
     QRect keyPointerArea() const;
+
+    const Engine* engine_ = nullptr;
+    std::function<QString(Card)> cardName_;
+    QString announcement_;
+    bool treeChangePending_ = false;  // one change of the table per turn of the event loop
 };
 
 }  // namespace mukur3
