@@ -1022,6 +1022,14 @@ F1 explains the games
         <source>遊んでいるゲームを、聞かずに配り直します</source>
         <translation>Deals again over a game in progress without a question</translation>
     </message>
+    <message>
+        <source>赤い枠に白の切れ目</source>
+        <translation>Dashed red frames</translation>
+    </message>
+    <message>
+        <source>Game1 の赤い枠を、色を見なくても黒い枠と見分けられるようにします</source>
+        <translation>Lets Game1 red frames be told from black ones without seeing colour</translation>
+    </message>
 </context>
 <context>
     <name>mukur3::TRetryDlg</name>

@@ -223,6 +223,8 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     // Under the card names, where the page has room.
     AutoResumeBtn = place(new QCheckBox(tr("前回のゲームを続ける"), TabSheet2), 20, 160, 160, 17);
     AutoResumeBtn->setToolTip(tr("終了したときのゲームを、次に始めたとき聞かずに続けます"));
+    FrameMarksBtn = place(new QCheckBox(tr("赤い枠に白の切れ目"), TabSheet2), 20, 178, 160, 17);
+    FrameMarksBtn->setToolTip(tr("Game1 の赤い枠を、色を見なくても黒い枠と見分けられるようにします"));
     // Each language by its own name; the first follows the system.
     LanguageLabel = place(new QLabel(tr("言語(&L)"), TabSheet2), 20, 196, 156, 17);
     LanguageBox = place(new QComboBox(TabSheet2), 20, 214, 156, 22);
@@ -365,6 +367,7 @@ void TOptionDlg::bindControls() {
         checkBox(CheckNoBack, &Settings::bNoBack),
         checkBox(WinnableOnly, &Settings::bWinnable),
         checkBox(AutoResumeBtn, &Settings::bAutoResume),
+        checkBox(FrameMarksBtn, &Settings::bFrameMarks),
         comboBox(LanguageBox, &Settings::Language, 2),
         checkBox(PracticeBtn, &Settings::bPractice),
         checkBox(NoDiscardAskBtn, &Settings::bNoDiscardAsk),

@@ -155,6 +155,7 @@ class TOptionDlg : public QDialog {
     PaintArea* GameSample;
     QLineEdit* Password;
     QCheckBox* PracticeBtn;
+    QCheckBox* FrameMarksBtn;
     QCheckBox* NoDiscardAskBtn;
 
   private:

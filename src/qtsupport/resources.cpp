@@ -48,15 +48,25 @@ CardFaces LoadCardSheet() {
     return faces;
 }
 
-void frameCardFaces(CardFaces& faces, bool byColour) {
+void frameCardFaces(CardFaces& faces, bool byColour, bool marked) {
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const bool red = byColour && i % 2 == 1;
         QPainter p(&faces[i]);
-        p.setPen(
-            QPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
-        // A 2 px pen around (1, 1)–(60, 100) covers the two outermost rows and columns.
-        p.drawRect(QRectF(1, 1, 58, 98));
+        const auto frame = [&p](const QPen& pen) {
+            p.setPen(pen);
+            // A 2 px pen around (1, 1)–(60, 100) covers the two outermost rows and columns.
+            p.drawRect(QRectF(1, 1, 58, 98));
+        };
+        frame(
+            QPen(red ? QColor(255, 0, 0) : QColor(0, 0, 0), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (red && marked) {
+            // White breaks of 2 px every 6 px along the red.
+            QPen breaks(QColor(255, 255, 255), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+            breaks.setDashPattern({1, 2});  // in pen widths: 2 px of white, 4 px of the red left
+            breaks.setDashOffset(1);
+            frame(breaks);
+        }
     }
 }
 

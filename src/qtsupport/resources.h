@@ -26,7 +26,9 @@ QByteArray resourceBytes(const QString& path);
 // Decodes the card sheet and cuts it into the 48 faces, each framed for Game1.
 CardFaces LoadCardSheet();
 // The 2 px frame over each face's edge: red for odd cards when the kind builds by colour, else black.
-void frameCardFaces(CardFaces& faces, bool byColour);
+// `marked`: the red frames are broken with white as well, so that they tell from black ones without
+// their colour (in greyscale, or for a player who does not see red).
+void frameCardFaces(CardFaces& faces, bool byColour, bool marked = false);
 
 CardNames LoadCardNames();
 // The bitmaps, by resource number.

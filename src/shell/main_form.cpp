@@ -497,6 +497,7 @@ void TMainForm::MenuOptionClick() {
     tellSaveFailure(store_.saveOptions(settings_));
     applyLanguage(settings_.Language);
     actions_->showSettings();  // the toggles show what the dialog chose
+    stage_->reframe();
     stage_->popups().developerMode = !session_.developerLock;
     stage_->popups().SetupPopups();
     UpdateCaption();

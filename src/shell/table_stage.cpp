@@ -12,6 +12,7 @@ namespace mukur3 {
 TableStage::TableStage(TableView& view, const Engine& engine, const CardNames& names,
                        std::function<void(const QString&)> tell)
     : view_(view),
+      settings_(engine.settings),
       faces_(LoadCardSheet()),
       back_(loadBitmap(kCardBackBitmap).convertToFormat(QImage::Format_RGB32)),
       painter_(engine, faces_, back_),
@@ -32,8 +33,8 @@ TableStage::~TableStage() {
 void TableStage::draw(const Step& step, const Board* scene) {
     if (silent_) return;
     if (step.kind == Step::Kind::Reframe) {
-        frameCardFaces(faces_, kindFor(static_cast<GameKind>(step.value)).framesByColour());
-        return;
+        framedFor_ = static_cast<GameKind>(step.value);
+        return reframe();
     }
     view_.changed(painter_.draw(view_.pixels(), tableBuffer_, step, scene));
 }
@@ -75,6 +76,10 @@ void TableStage::resize() {
         handCursor_ = loadHandCursor(zoom);
         if (view_.cursor().shape() == Qt::BitmapCursor) view_.setCursor(handCursor_);
     }
+}
+
+void TableStage::reframe() {
+    frameCardFaces(faces_, kindFor(framedFor_).framesByColour(), settings_.bFrameMarks);
 }
 
 void TableStage::silence() {

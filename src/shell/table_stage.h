@@ -42,9 +42,13 @@ class TableStage : public QObject {
     void resize();
     // The window is closing: no frame or sound from here on.
     void silence();
+    // The faces' frames again, as the kind last framed for and the options say.
+    void reframe();
 
   private:
     TableView& view_;
+    const Settings& settings_;
+    GameKind framedFor_ = GameKind::Game1;
     CardFaces faces_;
     QImage back_;
     QImage tableBuffer_;

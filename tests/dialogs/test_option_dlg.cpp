@@ -88,6 +88,8 @@ TEST_F(OptionDlgTest, SettingsCheckTheirControlsAndOutOfRangeValuesFallBack) {
         {"bAnime", [](Settings& s) { s.bAnime = true; }, [](TOptionDlg& d) { return d.IsAnimBtn; }},
         {"bWave", [](Settings& s) { s.bWave = true; }, [](TOptionDlg& d) { return d.IsSoundBtn; }},
         {"bNoBack", [](Settings& s) { s.bNoBack = true; }, [](TOptionDlg& d) { return d.CheckNoBack; }},
+        {"bFrameMarks", [](Settings& s) { s.bFrameMarks = true; },
+         [](TOptionDlg& d) { return d.FrameMarksBtn; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -49,6 +51,39 @@ TEST(CardSheet, CutsFortyEightFramedFaces) {
     EXPECT_EQ(faces[0].pixel(0, 0), black);
     frameCardFaces(faces, true);
     EXPECT_EQ(faces[7 * 4 + 1].pixel(59, 99), red);
+}
+
+// Marked, a red frame tells from a black one in greyscale too: it is broken with white, where a
+// black frame, and a red one unmarked, is one grey all round.
+TEST(CardSheet, MarkedRedFramesTellFromBlackOnesInGreyscale) {
+    CardFaces faces = LoadCardSheet();
+    const auto greysAlongTheTop = [](const QImage& face) {
+        std::set<int> greys;
+        for (int x = 2; x < 58; ++x)
+            greys.insert(qGray(face.pixel(x, 0)));
+        return greys;
+    };
+    const QImage& geese = faces[7 * 4 + 1];  // a red frame in Game1
+    const QImage& crane = faces[0];          // a black one
+    frameCardFaces(faces, true, false);
+    EXPECT_EQ(greysAlongTheTop(geese).size(), 1u);
+    frameCardFaces(faces, true, true);
+    EXPECT_EQ(greysAlongTheTop(geese), (std::set<int>{qGray(qRgb(255, 0, 0)), 255}));
+    EXPECT_EQ(greysAlongTheTop(crane), (std::set<int>{0}));
+    // Each side is broken, and the rest of the face is as it was.
+    for (const QPoint p : {QPoint(0, 50), QPoint(59, 50), QPoint(30, 99)}) {
+        std::set<int> greys;
+        for (int d = 0; d < 6; ++d) {
+            const QPoint q = p.x() == 30 ? p + QPoint(d, 0) : p + QPoint(0, d);
+            greys.insert(qGray(geese.pixel(q)));
+        }
+        EXPECT_EQ(greys.size(), 2u) << p.x() << "," << p.y();
+    }
+    const CardFaces plain = LoadCardSheet();
+    EXPECT_EQ(geese.copy(2, 2, 56, 96), plain[7 * 4 + 1].copy(2, 2, 56, 96));
+    // Marked off again, the frame is whole red once more.
+    frameCardFaces(faces, true, false);
+    EXPECT_EQ(greysAlongTheTop(geese).size(), 1u);
 }
 
 TEST(CardSheet, FacesAreAllDifferent) {
