@@ -228,7 +228,9 @@ TOptionDlg::TOptionDlg(Settings& settings, OptionSession& session, QString acces
     // Each language by its own name; the first follows the system.
     LanguageLabel = place(new QLabel(tr("言語(&L)"), TabSheet2), 20, 196, 156, 17);
     LanguageBox = place(new QComboBox(TabSheet2), 20, 214, 156, 22);
-    LanguageBox->addItems({tr("システムに合わせる"), QString::fromUtf8("日本語"), QStringLiteral("English")});
+    LanguageBox->addItem(tr("システムに合わせる"));
+    for (const LanguageRow& language : kLanguages)
+        LanguageBox->addItem(QString::fromUtf8(language.ownName));
     LanguageLabel->setBuddy(LanguageBox);
     Set13 = place(new QRadioButton(tr("足して１３"), GroupBox6), 24, 32, 113, 17);
     Set13->setToolTip(tr("（例）  1月+12月"));

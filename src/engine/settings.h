@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/languages.h"
 #include "formats/settings_text.h"
 
 namespace mukur3 {
@@ -169,7 +170,7 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"bPractice", TextFormat::Boolean, &Settings::bPractice, kAnyInteger},
     {"bFrameMarks", TextFormat::Boolean, &Settings::bFrameMarks, kAnyInteger},
     {"TableScale", TextFormat::Decimal, &Settings::TableScale, {0, 300}},
-    {"Language", TextFormat::Decimal, &Settings::Language, {0, 2}},
+    {"Language", TextFormat::Decimal, &Settings::Language, {0, static_cast<double>(kLanguages.size())}},
     {"X", TextFormat::Integer, &WindowBounds::x, kWindowCorner},
     {"Y", TextFormat::Integer, &WindowBounds::y, kWindowCorner},
     {"W", TextFormat::Integer, &WindowBounds::width, kWindowSize},

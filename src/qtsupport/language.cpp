@@ -10,37 +10,46 @@ namespace mukur3 {
 
 namespace {
 
-std::unique_ptr<QTranslator>& english() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+const LanguageRow* listed(const QString& code) {
+    for (const LanguageRow& row : kLanguages) {
+        if (code == QLatin1String(row.code)) return &row;
+    }
+    return nullptr;
+}
+
+// The translation installed, and the language it is of.
+struct Installed {
+    std::unique_ptr<QTranslator> translator;
+    const LanguageRow* language = listed("ja");
+};
+Installed& installed() {
+    static Installed now;
+    return now;
 }
 
 }  // namespace
 
-bool showsEnglish(std::uint8_t choice, const QLocale& system) {
-    switch (static_cast<LanguageChoice>(choice)) {
-        case LanguageChoice::Japanese:
-            return false;
-        case LanguageChoice::English:
-            return true;
-        default:
-            return system.language() != QLocale::Japanese && system.language() != QLocale::C;
-    }
+const LanguageRow& shownLanguage(std::uint8_t choice, const QLocale& system) {
+    if (choice >= 1 && choice <= kLanguages.size()) return kLanguages[choice - 1u];
+    if (system.language() == QLocale::C) return *listed("ja");
+    const LanguageRow* own = listed(QLocale::languageToCode(system.language()));
+    return own ? *own : *listed("en");
 }
 
 void applyLanguage(std::uint8_t choice) {
-    auto& translator = english();
-    if (showsEnglish(choice) == bool(translator)) return;
-    if (translator) {
-        QCoreApplication::removeTranslator(translator.get());
-        translator.reset();
-        return;
-    }
+    Installed& now = installed();
+    const LanguageRow& shown = shownLanguage(choice);
+    if (&shown == now.language) return;
+    if (now.translator) QCoreApplication::removeTranslator(now.translator.get());
+    now.translator.reset();
+    now.language = listed("ja");
+    if (&shown == now.language) return;
     auto loaded = std::make_unique<QTranslator>();
     // Built in: it cannot be missing from a build.
-    if (!loaded->load(":/i18n/mukur3_en.qm")) return;
+    if (!loaded->load(QString(":/i18n/mukur3_%1.qm").arg(QLatin1String(shown.code)))) return;
     QCoreApplication::installTranslator(loaded.get());
-    translator = std::move(loaded);
+    now.translator = std::move(loaded);
+    now.language = &shown;
 }
 
 QString kindDescription(GameKind kind) {
@@ -48,7 +57,7 @@ QString kindDescription(GameKind kind) {
 }
 
 bool englishShown() {
-    return bool(english());
+    return installed().translator != nullptr;
 }
 
 }  // namespace mukur3

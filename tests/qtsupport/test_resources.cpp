@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QTranslator>
 
 #include "formats/card_sheet_codec.h"
 #include "qtsupport/language.h"
@@ -103,23 +104,32 @@ TEST(CardNames, LoadFromTheResource) {
     EXPECT_EQ(windowTitleText(), QString::fromUtf8("むくる ３"));
 }
 
-// The system's language is followed when it is Japanese or not set; English is the only other.
-TEST(Language, TheChoiceOrTheSystemsLocalePicksJapaneseOrEnglish) {
+// The system's language is followed where it is listed (Japanese where it names none); English
+// stands in for any other.
+TEST(Language, TheChoiceOrTheSystemsLocalePicksALanguageThatIsThere) {
     const struct {
         LanguageChoice choice;
         const char* locale;
-        bool english;
+        const char* shown;
     } cases[] = {
-        {LanguageChoice::System, "ja_JP", false},   {LanguageChoice::System, "C", false},
-        {LanguageChoice::System, "en_GB", true},    {LanguageChoice::System, "de_DE", true},
-        {LanguageChoice::Japanese, "en_US", false}, {LanguageChoice::English, "ja_JP", true},
+        {LanguageChoice::System, "ja_JP", "ja"},   {LanguageChoice::System, "C", "ja"},
+        {LanguageChoice::System, "en_GB", "en"},   {LanguageChoice::System, "de_DE", "en"},
+        {LanguageChoice::Japanese, "en_US", "ja"}, {LanguageChoice::English, "ja_JP", "en"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(showsEnglish(static_cast<std::uint8_t>(c.choice), QLocale(c.locale)), c.english)
+        EXPECT_STREQ(shownLanguage(static_cast<std::uint8_t>(c.choice), QLocale(c.locale)).code, c.shown)
             << static_cast<int>(c.choice) << " " << c.locale;
     }
     // A stored value out of range follows the system, like 0.
-    EXPECT_FALSE(showsEnglish(7, QLocale("ja_JP")));
+    EXPECT_STREQ(shownLanguage(7, QLocale("ja_JP")).code, "ja");
+    // Every listed language but the one the program is written in has its translation built in.
+    for (const LanguageRow& language : kLanguages) {
+        if (QLatin1String(language.code) == QLatin1String("ja")) continue;
+        QTranslator translation;
+        EXPECT_TRUE(translation.load(QString(":/i18n/mukur3_%1.qm").arg(QLatin1String(language.code))))
+            << language.code;
+        EXPECT_FALSE(translation.isEmpty()) << language.code;
+    }
     // The translation is built in: English shows the English names, and Japanese is as written.
     applyLanguage(static_cast<std::uint8_t>(LanguageChoice::English));
     EXPECT_TRUE(englishShown());
