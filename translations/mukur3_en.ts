@@ -391,6 +391,14 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>すべての札が表になりました。組札へ送って終わりにしますか？</source>
+        <translation>Every card is face up. Send them all to the foundations and finish?</translation>
+    </message>
+    <message>
+        <source>「オプション」メニューで、聞かずに送るようにできます</source>
+        <translation>The Options menu can have this done without asking.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGame</name>
@@ -751,6 +759,10 @@ The values are kept as they are and written again the next time the game saves.<
     <message>
         <source>時間</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>最後は自動で組札へ送る(&amp;A)</source>
+        <translation>&amp;Auto-Finish</translation>
     </message>
 </context>
 <context>

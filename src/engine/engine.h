@@ -64,6 +64,9 @@ class Engine {
     DropTarget dropTarget(Card card, const Rect& rect) const;
     bool isHighlightTarget(int origin, Card card, const Rect& rect) const;
     void autoMoveToFoundation(int pile);
+    // Every card home in turn, as double clicks would send them (animated, scored as by hand), the
+    // lowest month first, where the game finishes by itself (progress.h).
+    void finishByItself();
     void turnOver(int pile);
     // Makes a move through the rules' apply and tells the window what changed; no animation.
     void commit(const Move& move);

@@ -3,6 +3,7 @@
 
 #include "engine/animation.h"
 #include "engine/engine.h"
+#include "engine/progress.h"
 
 namespace mukur3 {
 
@@ -264,6 +265,13 @@ void Engine::applyPairDrop(const Drag& drag, DropTarget target) {
         play(pairTimeline(board, settings, layout, kind().pairPile(), kind().partnerHome(), dropped));
     if (checkCleared()) return;
     repaint();
+}
+
+void Engine::finishByItself() {
+    if (!finishesByItself(board, settings)) return;
+    while (const auto pile = nextCardHome(board, settings))
+        autoMoveToFoundation(*pile);
+    checkCleared();
 }
 
 void Engine::autoMoveToFoundation(int pile) {

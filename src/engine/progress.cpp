@@ -32,6 +32,29 @@ std::string positionKey(const Board& board) {
 
 }  // namespace
 
+bool finishesByItself(const Board& board, const Settings& settings) {
+    if (gameKind(settings) != GameKind::Game1 || board.totalCards() != kDeckSize) return false;
+    const Kind& kind = kindOf(settings);
+    if (kind.isCleared(board) || !board.empty(kStock) || !board.empty(kWaste)) return false;
+    for (int pile = 0; pile < kPiles; ++pile) {
+        for (int slot = 0; slot < board.count(pile); ++slot) {
+            if (!isFaceUp(board.at(pile, slot))) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<int> nextCardHome(const Board& board, const Settings& settings) {
+    const Kind& kind = kindOf(settings);
+    std::optional<int> lowest;
+    for (const Move& move : legalMoves(board, settings)) {
+        if (move.type != Move::Type::Single || !kind.is(move.to, PileRole::Foundation)) continue;
+        if (!kind.is(move.from, PileRole::Column) && !kind.is(move.from, PileRole::Waste)) continue;
+        if (!lowest || cardMonth(board.top(move.from)) < cardMonth(board.top(*lowest))) lowest = move.from;
+    }
+    return lowest;
+}
+
 bool canProgress(const Board& board, const Settings& settings, std::size_t budget) {
     const Kind& kind = kindOf(settings);
     const int putAway = cardsPutAway(kind, board);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/board.h"
 #include "engine/settings.h"
@@ -13,5 +14,12 @@ namespace mukur3 {
 // fro do not count. Looks at no more than `budget` positions, and answers true when that is not
 // enough to tell, so a position is never called stuck while a useful move exists.
 bool canProgress(const Board& board, const Settings& settings, std::size_t budget = 4000);
+
+// Game1 with the stock and the waste empty and every card face up: each column is a run down, so
+// the lowest card left is always on top and can go home, and so on to the clear.
+bool finishesByItself(const Board& board, const Settings& settings);
+// The column or waste whose top card goes home next when a game finishes by itself: the lowest
+// month that can go; none when none can.
+std::optional<int> nextCardHome(const Board& board, const Settings& settings);
 
 }  // namespace mukur3

@@ -35,6 +35,7 @@ struct Settings {
     bool bNoDiscardAsk = false;        // a new deal throws a game in progress away without a question
     bool bPractice = false;            // new games are practice games: undo and redo without limit
     bool bFrameMarks = false;          // red frames broken with white too: a cue that needs no colour
+    bool bAutoFinish = false;          // a Game1 game that finishes by itself does so without a question
     // The window's own: how large the table is drawn, in percent of its size in table units (0 fits
     // it to the window), and the language of the texts (0 the system's, 1 Japanese, 2 English).
     std::int32_t TableScale = 0;
@@ -169,6 +170,7 @@ inline constexpr auto kStoredValues = std::to_array<StoredValue>({
     {"bNoDiscardAsk", TextFormat::Boolean, &Settings::bNoDiscardAsk, kAnyInteger},
     {"bPractice", TextFormat::Boolean, &Settings::bPractice, kAnyInteger},
     {"bFrameMarks", TextFormat::Boolean, &Settings::bFrameMarks, kAnyInteger},
+    {"bAutoFinish", TextFormat::Boolean, &Settings::bAutoFinish, kAnyInteger},
     {"TableScale", TextFormat::Decimal, &Settings::TableScale, {0, 300}},
     {"Language", TextFormat::Decimal, &Settings::Language, {0, static_cast<double>(kLanguages.size())}},
     {"X", TextFormat::Integer, &WindowBounds::x, kWindowCorner},

@@ -54,6 +54,7 @@ std::span<const MainActions::Row> MainActions::rows() {
         {Id::Animation, nullptr, "", &H::animation, "Anim", 194, true},
         {Id::DrawThree, QT_TR_NOOP("三枚ずつめくる"), "", &H::drawThree, "Deal3", 258, true},
         {Id::Sounds, nullptr, "", &H::sounds, "Sound", 322, true},
+        {Id::AutoFinish, QT_TR_NOOP("最後は自動で組札へ送る(&A)"), "", &H::autoFinish, nullptr, 0, true},
         // Shown in developer mode only.
         {Id::Clear, QT_TR_NOOP("<<< クリア  >>>"), "", &H::clear, "Clear", 398, false},
         // Kept at the right end.
@@ -151,7 +152,7 @@ void MainActions::buildMenus() {
         action(Id::ShowHint)->setEnabled(engine_.board.totalCards() == kDeckSize);
     });
 
-    items(menu(bar, QT_TR_NOOP("オプション(&O)")), {Id::Options});
+    items(menu(bar, QT_TR_NOOP("オプション(&O)")), {Id::Options, Id::AutoFinish});
 
     QMenu* view = menu(bar, QT_TR_NOOP("表示(&V)"));
     items(view, {Id::ToolBar, Id::StatusBar});
@@ -270,6 +271,8 @@ bool MainActions::isOn(Id id) const {
             return settings.drawsThree();
         case Id::Sounds:
             return settings.bWave;
+        case Id::AutoFinish:
+            return settings.bAutoFinish;
         default:
             return false;
     }

@@ -59,6 +59,7 @@ class MainActions : public QObject {
         Animation,
         DrawThree,
         Sounds,
+        AutoFinish,
         Clear,
         Exit,
     };
@@ -68,7 +69,7 @@ class MainActions : public QObject {
     struct Handlers {
         std::function<void()> deal, undo, redo, showHint, restart, dealNumber, showHighScores, showStatistics;
         std::function<void()> options, toolBar, statusBar, fullScreen, helpContents, about;
-        std::function<void()> animation, drawThree, sounds, clear, exit;
+        std::function<void()> animation, drawThree, sounds, autoFinish, clear, exit;
         std::function<void(int)> selectGame;         // a kind's number
         std::function<void(int)> setTableScale;      // one of kTableScales
         std::function<void(int)> setAnimationSpeed;  // 0 normal, 1 fast, 2 none

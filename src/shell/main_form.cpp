@@ -180,6 +180,7 @@ void TMainForm::buildActions() {
                                            tellSaveFailure(store_.saveOptions(settings_));
                                        },
                                    .sounds = [this] { toggleOption(settings_.bWave); },
+                                   .autoFinish = [this] { toggleOption(settings_.bAutoFinish); },
                                    .clear = [this] { ClearBtnClick(); },
                                    .exit = [this] { close(); },
                                    .selectGame = [this](int kind) { selectGame(kind); },
@@ -344,6 +345,21 @@ void TMainForm::settled() {
         }
     }
     if (!busy()) noticeNoMovesLeft();
+    if (!busy()) offerToFinish();
+}
+
+void TMainForm::offerToFinish() {
+    // Asked once a game: declined, the player finishes by hand.
+    if (!finishesByItself(engine_.board, settings_)) {
+        finishOffered_ = false;
+        return;
+    }
+    if (finishOffered_) return;
+    finishOffered_ = true;
+    if (settings_.bAutoFinish) return run([&] { engine_.finishByItself(); });
+    askToFinish(this, [this] {
+        if (!stopping_) run([&] { engine_.finishByItself(); });
+    });
 }
 
 void TMainForm::replayKey(const WindowInput::Key& key) {

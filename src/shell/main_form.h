@@ -104,6 +104,7 @@ class TMainForm : public QMainWindow, public Host {
     SolverWorker dealSearch_;                 // a winnable deal
     bool dealt_ = false;                      // a deal has been made this run
     bool stuckNoticed_ = false;               // the no-moves notice was shown for the stuck position
+    bool finishOffered_ = false;              // for the game that finishes by itself now
     std::optional<QString> dealMessageKept_;  // the status text while a deal says a click ends it
     std::unique_ptr<KeyPointer> keyPointer_;  // the keys' own pointer over the table
 
@@ -127,6 +128,8 @@ class TMainForm : public QMainWindow, public Host {
     // After a move: tells the player, once, when nothing more can be done but turning the stock
     // and moving cards to and fro, and offers to take a move back or deal anew.
     void noticeNoMovesLeft();
+    // Every card up, the stock gone: offers to send the cards home (or does, as the option says).
+    void offerToFinish();
     void MenuIndexClick();
     void MenuScoreClick();
     void MenuStatisticsClick();

@@ -3,6 +3,10 @@
 #include "engine/progress.h"
 
 #include "engine/move.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include "fixture.h"
 
 namespace mukur3::test {
@@ -56,6 +60,56 @@ TEST_F(Progress, APairIsProgressAndRunningOutOfBudgetIsNeverStuck) {
     engine.newGame();
     settle();
     EXPECT_TRUE(mukur3::canProgress(board, settings, 1));
+}
+
+// Ten months home on each foundation and the last two in four columns, every card face up.
+class FinishingByItself : public Progress {
+  protected:
+    void SetUp() override {
+        Progress::SetUp();
+        settings.bAnime = false;
+        for (int k = 0; k < 4; ++k) {
+            for (int m = 0; m < 10; ++m)
+                board.push(kFirstFoundation + k, up(m, k));
+        }
+        setPile(6, {up(11, 0), up(10, 1)});
+        setPile(7, {up(11, 1), up(10, 0)});
+        setPile(8, {up(11, 2), up(10, 3)});
+        setPile(9, {up(11, 3), up(10, 2)});
+    }
+};
+
+TEST_F(FinishingByItself, OnlyWithTheStockAndWasteEmptyAndEveryCardUp) {
+    EXPECT_TRUE(finishesByItself(board, settings));
+    const struct {
+        const char* what;
+        std::function<void(Board&, Settings&)> change;
+    } cases[] = {
+        {"a card face down", [](Board& b, Settings&) { b.at(6, 0) = down(11, 0); }},
+        {"a card in the stock", [](Board& b, Settings&) { b.push(kStock, b.pop(9)); }},
+        {"a card in the waste", [](Board& b, Settings&) { b.push(kWaste, b.pop(9)); }},
+        {"another game", [](Board&, Settings& s) { s.GAME = 1; }},
+    };
+    for (const auto& c : cases) {
+        Board changed = board;
+        Settings other = settings;
+        c.change(changed, other);
+        EXPECT_FALSE(finishesByItself(changed, other)) << c.what;
+    }
+}
+
+// The cards go home as double clicks would send them, the lowest month first, to the clear.
+TEST_F(FinishingByItself, SendsEveryCardHomeToTheClear) {
+    const std::optional<int> first = nextCardHome(board, settings);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cardMonth(board.top(*first)), 10);
+    board.score = 0;
+    engine.finishByItself();
+    settle();
+    EXPECT_TRUE(engine.kind().isCleared(board));
+    EXPECT_GT(board.score, 0);  // scored as moves by hand are
+    const Events events = host.takeEvents();
+    EXPECT_TRUE(std::ranges::any_of(events, [](const auto& e) { return e.kind == EventKind::Clear; }));
 }
 
 }  // namespace

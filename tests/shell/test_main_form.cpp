@@ -490,6 +490,43 @@ TEST_F(MainFormTest, HintFramesPassUnderAPopupAndAPressTakesThemAway) {
     EXPECT_TRUE(view->marks().empty());
 }
 
+// Every card up and the stock gone in Game1: the window offers to send the cards home, or does so
+// at once with the Options menu's auto-finish on; either way the game is cleared as by hand.
+TEST_F(MainFormTest, AGameThatFinishesByItselfIsOfferedOrFinished) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        if (!form) SetUp();
+        Engine& engine = form->engine();
+        if (automatic) action("最後は自動で組札へ送る(&A)")->trigger();
+        EXPECT_EQ(engine.settings.bAutoFinish, automatic);
+        action("カードを配る(&D)")->trigger();
+        Board& board = engine.board;
+        for (auto& pile : board.pileCards)
+            pile.fill(kNoCard);
+        board.pileCount.fill(0);
+        for (int k = 0; k < 4; ++k) {
+            for (int m = 0; m < 10; ++m)
+                board.push(kFirstFoundation + k, makeCard(m, k));
+        }
+        for (int c = 0; c < 4; ++c) {
+            board.push(6 + c, makeCard(11, c));
+            board.push(6 + c, makeCard(10, c ^ 1));
+        }
+        // Any key that acts: the window looks at the table after it.
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &space);
+        QMessageBox* asked = nullptr;
+        for (auto* box : form->findChildren<QMessageBox*>()) {
+            if (box->isVisible() && box->text().contains(QString::fromUtf8("組札へ送って"))) asked = box;
+        }
+        EXPECT_EQ(asked != nullptr, !automatic);
+        if (asked) asked->button(QMessageBox::Yes)->click();
+        EXPECT_EQ(board.totalCards(), 0);  // cleared, and emptied for the end of the game
+        EXPECT_GT(board.score, 0);
+        form.reset();
+    }
+}
+
 // While a deal runs the status bar says that a click finishes it, and a click does; what the bar
 // said before comes back.
 TEST_F(MainFormTest, ADealSaysThatAClickFinishesItAndAClickDoes) {
