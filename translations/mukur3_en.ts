@@ -574,6 +574,25 @@ The values are kept as they are and written again the next time the game saves.<
     </message>
 </context>
 <context>
+    <name>mukur3::Demo</name>
+    <message>
+        <source>デモ: 手順を探しています…</source>
+        <translation>Demo: looking for a line…</translation>
+    </message>
+    <message>
+        <source>デモ: ここからクリアする手順が見つかりませんでした</source>
+        <translation>Demo: no line to a clear was found from here</translation>
+    </message>
+    <message>
+        <source>デモ中: キーかクリックで止まります</source>
+        <translation>Demo: a key or a click stops it</translation>
+    </message>
+    <message>
+        <source>デモを止めました</source>
+        <translation>Demo stopped</translation>
+    </message>
+</context>
+<context>
     <name>mukur3::GameLifecycle</name>
     <message>
         <source>前回のゲームは記録が壊れているため、続けられません。
@@ -763,6 +782,10 @@ The values are kept as they are and written again the next time the game saves.<
     <message>
         <source>最後は自動で組札へ送る(&amp;A)</source>
         <translation>&amp;Auto-Finish</translation>
+    </message>
+    <message>
+        <source>デモ(&amp;M)</source>
+        <translation>De&amp;mo</translation>
     </message>
 </context>
 <context>

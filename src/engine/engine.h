@@ -73,6 +73,9 @@ class Engine {
     // A move chosen away from the table (a hint taken): made at once, the table redrawn, and a
     // clear played out. An illegal move does nothing.
     void playMove(const Move& move);
+    // The same, shown as a player would see it made (the demo's): the stock turns and a card turns
+    // over as clicks do, a card flies to where it goes; a run or a pair is placed at once.
+    void showMove(const Move& move);
 
     // Stock and waste.
     void clickStock();

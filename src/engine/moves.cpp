@@ -67,6 +67,35 @@ void Engine::playMove(const Move& move) {
     checkCleared();
 }
 
+void Engine::showMove(const Move& move) {
+    if (!isLegal(board, settings, move)) return;
+    switch (move.type) {
+        case Move::Type::Draw:
+        case Move::Type::Recycle:
+            return clickStock();
+        case Move::Type::TurnOver:
+            return turnOver(move.from);
+        case Move::Type::Single: {
+            const Card card = board.top(move.from);
+            const Rect from = CardRect(move.from);
+            commit(move);
+            if (settings.bAnime) {
+                sound(Sound::Fly);
+                paintWithout(move.to, 1);
+                fly(cardPicture(card), from, CardRect(move.to), 1, 7, 8, true);
+            }
+            break;
+        }
+        case Move::Type::Run:
+        case Move::Type::Pair:
+            commit(move);
+            break;
+    }
+    repaint();
+    sound(Sound::Place);
+    checkCleared();
+}
+
 void Engine::pressPile(int pile, int x, int y) {
     const PileRole role = kind().role(pile);
     if (role == PileRole::Unused || role == PileRole::Stock || board.empty(pile)) return;

@@ -41,6 +41,8 @@ std::span<const MainActions::Row> MainActions::rows() {
         // Practice games only.
         {Id::Redo, QT_TR_NOOP("やり直し(&E)"), "Ctrl+Shift+Z", &H::redo, nullptr, 0, false},
         {Id::ShowHint, QT_TR_NOOP("ヒント(&H)"), "H", &H::showHint, nullptr, 0, false},
+        // The solver's line played from the table as it is; a key or a click stops it.
+        {Id::Demo, QT_TR_NOOP("デモ(&M)"), "", &H::demo, nullptr, 0, false},
         {Id::Restart, QT_TR_NOOP("このゲームをやり直す(&R)"), "", &H::restart, nullptr, 0, false},
         {Id::DealNumber, QT_TR_NOOP("ゲーム番号を指定(&N)..."), "", &H::dealNumber, nullptr, 0, false},
         {Id::ShowHighScores, QT_TR_NOOP("ﾊｲｽｺｱ"), "F4", &H::showHighScores, nullptr, 0, false},
@@ -136,7 +138,7 @@ void MainActions::buildMenus() {
         });
     }
     game->addSeparator();
-    items(game, {Id::Deal, Id::Undo, Id::Redo, Id::ShowHint, Id::Restart, Id::DealNumber});
+    items(game, {Id::Deal, Id::Undo, Id::Redo, Id::ShowHint, Id::Demo, Id::Restart, Id::DealNumber});
     game->addSeparator();
     items(game, {Id::ShowHighScores, Id::ShowStatistics});
     game->addSeparator();

@@ -46,6 +46,7 @@ class MainActions : public QObject {
         Undo,
         Redo,
         ShowHint,
+        Demo,
         Restart,
         DealNumber,
         ShowHighScores,
@@ -67,7 +68,8 @@ class MainActions : public QObject {
 
     // What the commands do: the window's.
     struct Handlers {
-        std::function<void()> deal, undo, redo, showHint, restart, dealNumber, showHighScores, showStatistics;
+        std::function<void()> deal, undo, redo, showHint, demo, restart, dealNumber, showHighScores,
+            showStatistics;
         std::function<void()> options, toolBar, statusBar, fullScreen, helpContents, about;
         std::function<void()> animation, drawThree, sounds, autoFinish, clear, exit;
         std::function<void(int)> selectGame;         // a kind's number

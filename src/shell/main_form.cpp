@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <utility>
@@ -109,6 +110,7 @@ void TMainForm::FormCreate() {
             close();
             return;
         }
+        if (demo_.running()) return demo_.stop();
         keyPointer_->mouse(*e);
         hints_.clear();  // a hint belongs to the table as it was asked about, not to a drag
         const InputEvent event = tableEvent(*View, *e);
@@ -158,6 +160,10 @@ void TMainForm::buildActions() {
                                    .undo = [this] { MenuUndoClick(); },
                                    .redo = [this] { MenuRedoClick(); },
                                    .showHint = [this] { MenuHintClick(); },
+                                   .demo =
+                                       [this] {
+                                           if (!busy()) demo_.start();
+                                       },
                                    .restart = [this] { MenuRestartClick(); },
                                    .dealNumber = [this] { MenuDealNumberClick(); },
                                    .showHighScores = [this] { MenuScoreClick(); },
@@ -346,6 +352,21 @@ void TMainForm::settled() {
     }
     if (!busy()) noticeNoMovesLeft();
     if (!busy()) offerToFinish();
+    if (demo_.running() && !demoStepDue_) {
+        // A moment between the demo's moves, as the animation's speed has it.
+        demoStepDue_ = true;
+        constexpr std::array kPauses{400, 150, 60};  // normal, fast, instant
+        const int pause =
+            settings_.bAnime ? kPauses[static_cast<std::size_t>(animationSpeed(settings_))] : 60;
+        QTimer::singleShot(pause, this, [this] {
+            demoStepDue_ = false;
+            if (!busy() && !stopping_) demo_.next();
+        });
+    }
+}
+
+void TMainForm::playDemoMove(const Move& move) {
+    run([&] { engine_.showMove(move); });
 }
 
 void TMainForm::offerToFinish() {
@@ -544,6 +565,7 @@ void TMainForm::MenuIndexClick() {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (demo_.running()) return demo_.stop();
     if (busy()) {
         input_.pushKey(event->key(), event->modifiers());
         return pace();

@@ -16,6 +16,7 @@
 #include "engine/input_controller.h"
 #include "qtsupport/locale_text.h"
 #include "qtsupport/settings_store.h"
+#include "shell/demo.h"
 #include "shell/game_lifecycle.h"
 #include "shell/hint_controller.h"
 #include "shell/key_pointer.h"
@@ -101,6 +102,9 @@ class TMainForm : public QMainWindow, public Host {
                           {[this](const QString& text) { actions_->messagePanel()->setText(text); },
                            [this](std::vector<Rect> marks) { View->setMarks(std::move(marks)); },
                            [this](Point grip) { setPointer(grip); }}};
+    Demo demo_{engine_, [this](const QString& text) { actions_->messagePanel()->setText(text); },
+               [this](const Move& move) { playDemoMove(move); }};
+    bool demoStepDue_ = false;                // the demo's next move waits for its moment
     SolverWorker dealSearch_;                 // a winnable deal
     bool dealt_ = false;                      // a deal has been made this run
     bool stuckNoticed_ = false;               // the no-moves notice was shown for the stuck position
@@ -130,6 +134,7 @@ class TMainForm : public QMainWindow, public Host {
     void noticeNoMovesLeft();
     // Every card up, the stock gone: offers to send the cards home (or does, as the option says).
     void offerToFinish();
+    void playDemoMove(const Move& move);
     void MenuIndexClick();
     void MenuScoreClick();
     void MenuStatisticsClick();

@@ -350,4 +350,43 @@ TEST_F(PairMoves, Game3FreeSpotsOpenByLevel) {
 }
 
 }  // namespace
+// A move shown as the demo shows it leaves the table and the score as the same move made at once,
+// in every kind, for every move a few deals offer along the way.
+TEST(ShownMoves, LeaveTheTableAsTheMoveMadeAtOnce) {
+    for (const int kind : {0, 1, 2}) {
+        Settings settings;
+        settings.GAME = static_cast<std::uint8_t>(kind);
+        settings.bAnime = true;
+        HeadlessHost host;
+        Engine engine{settings, host};
+        InputController controller{engine, host};
+        engine.board.cardPoints = parseCardNames(embeddedCardNameTable()).cardPoints;
+        engine.start();
+        engine.resizeView(552, 406);
+        for (const std::uint32_t deal : {11u, 222u}) {
+            engine.newGame(deal);
+            host.settle(controller);
+            for (int step = 0; step < 25; ++step) {
+                const std::vector<Move> moves = legalMoves(engine.board, settings);
+                if (moves.empty()) break;
+                const Board before = engine.board;
+                for (const Move& move : moves) {
+                    engine.board = before;
+                    engine.playMove(move);
+                    host.settle(controller);
+                    const Board atOnce = engine.board;
+                    engine.board = before;
+                    engine.showMove(move);
+                    host.settle(controller);
+                    EXPECT_EQ(engine.board.pileCards, atOnce.pileCards) << kind << " " << deal << " " << step;
+                    EXPECT_EQ(engine.board.score, atOnce.score) << kind << " " << deal << " " << step;
+                }
+                engine.board = before;
+                engine.playMove(moves[static_cast<std::size_t>(step) % moves.size()]);
+                host.settle(controller);
+            }
+        }
+    }
+}
+
 }  // namespace mukur3::test

@@ -527,6 +527,37 @@ TEST_F(MainFormTest, AGameThatFinishesByItselfIsOfferedOrFinished) {
     }
 }
 
+// The demo plays the solver's line from the table, move after move, as a practice game; a key
+// stops it where it is.
+TEST_F(MainFormTest, TheDemoPlaysTheSolversLineUntilAKeyStopsIt) {
+    Engine& engine = form->engine();
+    engine.newGame(1234);  // Game1, level A: a line is found at once
+    action("デモ(&M)")->trigger();
+    EXPECT_TRUE(engine.practice);  // never in the high scores or the statistics
+    int moves = 0;
+    PileCards last = engine.board.pileCards;
+    QElapsedTimer waited;
+    waited.start();
+    while (moves < 3 && waited.elapsed() < 10'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (engine.board.pileCards != last) {
+            ++moves;
+            last = engine.board.pileCards;
+        }
+    }
+    ASSERT_EQ(moves, 3);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &key);
+    waited.restart();
+    while (waited.elapsed() < 1500)  // the animation under way ends, and nothing follows it
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const PileCards stopped = engine.board.pileCards;
+    waited.restart();
+    while (waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(engine.board.pileCards, stopped);
+}
+
 // While a deal runs the status bar says that a click finishes it, and a click does; what the bar
 // said before comes back.
 TEST_F(MainFormTest, ADealSaysThatAClickFinishesItAndAClickDoes) {
