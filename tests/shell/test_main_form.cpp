@@ -814,10 +814,13 @@ TEST_F(MainFormTest, TabCarriesTheHeldCardThroughTheTableView) {
     };
     const Rect card = engine.CardRect(6);
     form->setPointer({card.left + 30, card.top + 50});
+    engine.ViewMouseMove(card.left + 30, card.top + 50);
+    ASSERT_EQ(form->popupPile(), 6);
     const Board before = engine.board;
     press(Qt::Key_Tab);
     EXPECT_TRUE(samePiles(engine.board, before));
     EXPECT_EQ(form->pointer(), (Point{card.left + 30, card.top + 50}));
+    EXPECT_EQ(form->popupPile(), 6);
     press(Qt::Key_Return);
     ASSERT_TRUE(engine.dragging());
     press(Qt::Key_Tab);
