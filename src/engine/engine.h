@@ -183,6 +183,7 @@ class Engine {
     void finishDrag();
     void drawDrag(Drag& drag);
     DropTarget dragTarget(const Drag& drag) const;
+    void carryToNextPlace(Drag& drag, bool back);
     void dragSingle(int origin, int x, int y);
     void dragRun(int origin, int x, int y);
     void applyBuildDrop(const Drag& drag, DropTarget target);

@@ -19,6 +19,7 @@ namespace mukur3 {
 enum class Key : int {
     Other = 0,  // a key no table names: it only breaks off a finale
     Backspace = 8,
+    Tab = 9,
     Enter = 13,
     Escape = 27,
     Space = 32,
@@ -51,6 +52,7 @@ struct InputEvent {
     Point pos{};  // table coordinates, for mouse events
     Key key = Key::Enter;
     bool doubleClick = false;  // a left press that makes a double click of the click before it
+    bool shift = false;        // a key pressed with Shift
 
     bool isMouse() const { return kind != Kind::KeyDown; }
     bool isLeftPress() const { return kind == Kind::MouseDown && button == MouseButton::Left; }

@@ -75,6 +75,7 @@ int Engine::pileAt(Point p, Hit hit) const {
 }
 
 void Engine::FormKeyDown(Key key, bool shift) {
+    if (key == Key::Tab) return;  // it only carries a held card
     host_.showPopup(std::nullopt);
     const Point p = host_.pointer();
     const int under = pileUnder(p);

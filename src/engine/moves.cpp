@@ -196,10 +196,45 @@ void Engine::dragInput(const InputEvent& event) {
         case Key::Num9:
             NudgePointer(21, -21);
             break;
+        case Key::Tab:
+            carryToNextPlace(drag, event.shift);
+            break;
         default:
             return;
     }
     drawDrag(drag);
+}
+
+// The held card or run goes over the next pile (the previous one `back`) in the keys' order where
+// the rules take it, wrapping round; it lies as the arrows would have carried it, so that the drop
+// makes that move. The search starts from the place it would drop on now, else from its own pile;
+// the drag's offset follows the pointer again as it is drawn.
+void Engine::carryToNextPlace(Drag& drag, bool back) {
+    const std::vector<Move> moves = legalMoves(board, settings);
+    const int count = static_cast<int>(drag.cards.size());
+    const auto legalTo = [&](int pile) {
+        return std::ranges::any_of(moves, [&](const Move& m) {
+            if (m.from != drag.origin || m.to != pile) return false;
+            return drag.isRun() ? m.type == Move::Type::Run && m.count == count
+                                : m.type == Move::Type::Single || m.type == Move::Type::Pair;
+        });
+    };
+    // Lying on the pile's top card, or on its spot while it is empty.
+    const auto offsetTo = [&](int pile) {
+        const Rect r = board.empty(pile) ? layout.pile(pile) : CardRect(pile);
+        return Point{r.left - drag.home.left, r.top - drag.home.top};
+    };
+    const DropTarget now = dragTarget(drag);
+    int pile = now ? now.pile : drag.origin;
+    for (std::size_t n = 0; n < kind().pileOrder().size(); ++n) {
+        pile = back ? PrevPile(pile) : NextPile(pile);
+        if (pile == drag.origin || !legalTo(pile)) continue;
+        drag.offset = offsetTo(pile);
+        if (const DropTarget there = dragTarget(drag); there && there.pile == pile) {
+            host_.setPointer({drag.press.x + drag.offset.x, drag.press.y + drag.offset.y});
+            return;
+        }
+    }
 }
 
 // The drop (or the cancel) makes its move at once; the flights home and of pairs play after.

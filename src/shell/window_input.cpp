@@ -14,6 +14,9 @@ std::optional<Key> keyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     switch (qtKey) {
         case Qt::Key_Backspace:
             return Key::Backspace;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:  // Shift+Tab, as most platforms send it
+            return Key::Tab;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return Key::Enter;
@@ -59,7 +62,9 @@ void WindowInput::push(const InputEvent& event) {
 
 void WindowInput::pushKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     const mukur3::Key code = keyCode(qtKey, modifiers).value_or(mukur3::Key::Other);
-    queue_.push_back({{InputEvent::Kind::KeyDown, MouseButton::Left, {}, code}, {qtKey, modifiers}});
+    InputEvent event{InputEvent::Kind::KeyDown, MouseButton::Left, {}, code};
+    event.shift = modifiers.testFlag(Qt::ShiftModifier);
+    queue_.push_back({event, {qtKey, modifiers}});
 }
 
 void WindowInput::pushDoubleClick(const InputEvent& event) {

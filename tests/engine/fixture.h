@@ -74,7 +74,12 @@ class EngineTest : public ::testing::Test {
         host.queueInput({InputEvent::Kind::MouseDown, MouseButton::Left, {x, y}});
     }
     void queueUp(int x, int y) { host.queueInput({InputEvent::Kind::MouseUp, MouseButton::Left, {x, y}}); }
-    void queueKey(Key key) { host.queueInput({InputEvent::Kind::KeyDown, MouseButton::Left, {}, key}); }
+    static InputEvent keyEvent(Key key, bool shift = false) {
+        InputEvent e{InputEvent::Kind::KeyDown, MouseButton::Left, {}, key};
+        e.shift = shift;
+        return e;
+    }
+    void queueKey(Key key, bool shift = false) { host.queueInput(keyEvent(key, shift)); }
 
     // Drags the top card of `from` by the pointer from the centre of its card to the centre of
     // `to`'s top card (or of the place its next card would take). pressTo only presses, the move

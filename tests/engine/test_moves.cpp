@@ -1,3 +1,5 @@
+#include <random>
+
 #include "fixture.h"
 
 namespace mukur3::test {
@@ -347,6 +349,119 @@ TEST_F(PairMoves, Game3FreeSpotsOpenByLevel) {
     setPile(30, {up(2, 0)});
     EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(27)), DropTarget::none());
     EXPECT_EQ(engine.dropTarget(up(1, 0), engine.layout.pile(29)), DropTarget::place(29));
+}
+
+// Tab carries the held card to each place the rules take it, in the keys' order of piles; Enter
+// then makes the move a drop there makes.
+TEST_F(Game1Moves, TabCarriesTheHeldCardFromPlaceToPlace) {
+    const auto lay = [&] {
+        clearTable();
+        setPile(1, {up(0, 2)});              // January: the empty foundations, or onto February
+        setPile(2, {up(0, 1)});              //
+        setPile(6, {down(7, 0), up(1, 1)});  // February: onto the foundation, or onto March in black
+
+        setPile(7, {up(5, 0)});             // June: nowhere
+        setPile(8, {up(2, 1)});             //
+        setPile(9, {up(2, 0)});             //
+        setPile(10, {up(3, 1), up(2, 0)});  // a run from April: onto May in black only
+        setPile(11, {up(4, 0)});
+        board.fanCount = 0;
+    };
+    struct Case {
+        const char* what;
+        int from;
+        bool run;
+        bool back;
+        std::vector<int> stops;
+    };
+    const Case cases[] = {
+        {"a column card to two columns and a foundation", 6, false, false, {9, 10, 2, 9}},
+        {"the same backwards", 6, false, true, {2, 10, 9, 2}},
+        {"the waste card round the empty foundations and a column", 1, false, false, {3, 4, 5, 6, 3}},
+        {"the same backwards", 1, false, true, {6, 5, 4, 3, 6}},
+        {"a run onto the only column that takes it", 10, true, false, {11, 11}},
+        {"a card with no place", 7, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lay();
+        const int count = c.run ? 2 : 1;
+        const Move move = c.run ? Move::run(c.from, count, c.stops.empty() ? c.from : c.stops.back())
+                                : Move::card(c.from, c.stops.empty() ? c.from : c.stops.back());
+        Board expected = board;
+        if (!c.stops.empty()) apply(expected, settings, move);
+        Rect grip = engine.CardRect(c.from, c.run ? board.count(c.from) - count : -1);
+        const Point start{grip.left + 30, grip.top + (c.run ? 10 : 50)};
+        host.setPointer(start);
+        engine.pressPile(c.from, start.x, start.y);
+        ASSERT_TRUE(engine.dragging());
+        for (int stop : c.stops) {
+            engine.dragInput(keyEvent(Key::Tab, c.back));
+            EXPECT_EQ(engine.pileUnder(host.pointer()), stop);
+        }
+        if (c.stops.empty()) {
+            engine.dragInput(keyEvent(Key::Tab, c.back));
+            EXPECT_EQ(host.pointer(), start);
+        }
+        engine.dragInput(keyEvent(Key::Enter));
+        settle();
+        EXPECT_FALSE(engine.dragging());
+        EXPECT_TRUE(samePiles(board, expected));
+    }
+}
+
+class TabCarry : public EngineTest {};
+
+// In every kind, from positions of real play: Tab visits each place the rules let the held card go,
+// in the keys' order from its own pile and round again, Shift+Tab the other way, and Enter after
+// the k-th press makes the k-th of those moves.
+TEST_F(TabCarry, ReachesEveryLegalPlaceInEveryKind) {
+    std::mt19937 rng(20261214);
+    for (int game = 0; game < 9; ++game) {
+        SCOPED_TRACE(game);
+        startKind(game % 3);
+        settings.bAnime = false;
+        settings.Level = game % 7;
+        host.setCalendarSeconds(game * 7919);
+        engine.newGame();
+        settle();
+        for (int step = 0; step < 30; ++step) {
+            const std::vector<Move> legal = legalMoves(board, settings);
+            for (int from : engine.kind().pileOrder()) {
+                if (board.empty(from) || !isFaceUp(board.top(from))) continue;
+                std::vector<Move> places;
+                for (int to = engine.NextPile(from); to != from; to = engine.NextPile(to)) {
+                    for (const Move& m : legal) {
+                        if (m.from == from && m.to == to &&
+                            (m.type == Move::Type::Single || m.type == Move::Type::Pair))
+                            places.push_back(m);
+                    }
+                }
+                const Board before = board;
+                const int n = static_cast<int>(places.size());
+                for (int presses = 1; presses <= 2 * (n + 1); ++presses) {
+                    const bool back = presses > n + 1;
+                    const int tabs = back ? presses - n - 1 : presses;
+                    press(from);
+                    if (!engine.dragging()) break;  // covered, or a stock card
+                    for (int i = 0; i < tabs; ++i)
+                        engine.dragInput(keyEvent(Key::Tab, back));
+                    engine.dragInput(keyEvent(Key::Enter));
+                    settle();
+                    Board expected = before;
+                    if (n > 0) {
+                        const int k = (tabs - 1) % n;
+                        apply(expected, settings, places[static_cast<std::size_t>(back ? n - 1 - k : k)]);
+                    }
+                    ASSERT_TRUE(samePiles(board, expected))
+                        << "step " << step << " from " << from << ", " << tabs << (back ? " back" : "");
+                    board = before;
+                }
+            }
+            engine.playMove(legal[rng() % legal.size()]);
+            settle();
+        }
+    }
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ ODD_VIEWS = [(0, 0), (100, 50), (300, 200), (401, 201), (552, 406), (1200, 900),
              (359, 150), (420, 420)]
 
 BAD_COMMANDS = ["frobnicate", "press 1", "key Foo", "set Nope 1", "view a b", "input key",
-                "input wiggle 1 2", "mouse middle 1 2", "daytime x", "rect 1 2", "drop 1 2 3",
-                "rect 0 48 0", "seed -1", "drop 256 0 0 1 1", "extent 34",
+                "input key Tab up", "input wiggle 1 2", "mouse middle 1 2", "daytime x", "rect 1 2",
+                "drop 1 2 3", "rect 0 48 0", "seed -1", "drop 256 0 0 1 1", "extent 34",
                 # times that are not a finite fraction of a day; coordinates and views past the bounds
                 # that keep the geometry inside 32 bits; signs, digits and words the grammar lacks
                 "daytime nan", "daytime inf", "daytime -inf", "daytime 1", "daytime -0.25",
@@ -69,6 +69,8 @@ class ScriptBuilder:
         # stays what it was
         self.moves = moves
         self.mr = random.Random("moves %d" % seed)
+        # and so do the Tab presses among the keys that carry a card
+        self.tr = random.Random("tabs %d" % seed)
         # an eager player makes legal moves whenever it can, to reach late play
         self.eager = self.r.random() < 0.4
         self.m = Model()
@@ -258,6 +260,13 @@ class ScriptBuilder:
                     y += 30 * sy
             if r.random() < 0.2:
                 keys.insert(r.randint(0, len(keys)), r.choice(["Home", "Backspace", "F11", "NumPlus", "Num0"]))
+            # Tab and Shift+Tab carry the card from place to place, instead of the arrows or among them
+            t = self.tr
+            if t.random() < 0.3:
+                if t.random() < 0.5:
+                    keys = []
+                for _ in range(t.randint(1, 4)):
+                    keys.insert(t.randint(0, len(keys)), t.choice(["Tab", "Tab shift"]))
             for k in keys:
                 self.emit("input key " + k)
             self.emit("input key " + r.choice(["Enter", "Space", "Num5", "Escape", "End"]

@@ -38,7 +38,7 @@ CARD_POINTS = [
 ]
 
 KEY_NAMES = {"Enter", "Space", "Escape", "End", "Home", "Backspace", "Left", "Up",
-             "Right", "Down", "NumPlus", "F11"} | {"Num%d" % i for i in range(10)}
+             "Right", "Down", "NumPlus", "F11", "Tab"} | {"Num%d" % i for i in range(10)}
 
 # the numbered settings the driver takes, with their ranges; a value outside is refused
 RANGED_SETTINGS = {"GAME": (0, 2), "MEKURI": (0, 1), "POPUP": (0, 2), "SETCARD": (0, 1), "YAMA": (0, 5),
@@ -552,8 +552,9 @@ class Model:
         """A release less than the headless start-drag distance (10 px along x plus y) away."""
         return abs(release[0] - press[0]) + abs(release[1] - press[1]) < 10
 
-    def drag_loop(self, press):
-        """Returns (cancelled, clickOnly); the pointer is where the drop happens."""
+    def drag_loop(self, press, carry):
+        """Returns (cancelled, clickOnly); the pointer is where the drop happens. Tab calls
+        carry(back)."""
         while True:
             ev = self.take_event(mouse_only=False)
             if ev is None:
@@ -569,6 +570,8 @@ class Model:
                     return True, False
                 if name in self.DRAG_MOVES:
                     self.nudge(*self.DRAG_MOVES[name])
+                elif name == "Tab":
+                    carry(ev[2])
             elif ev[0] == "up":
                 return False, self.is_click(press, (ev[1], ev[2]))
 
@@ -588,11 +591,14 @@ class Model:
         if self.GAME == 2 and not self.uncovered(pile):
             return
         press = (x, y)
-        cancelled, click_only = self.drag_loop(press)
-        dx, dy = self.pointer[0] - x, self.pointer[1] - y
-        shadow = moved(top_rect, dx, dy)
-        drop = (shadow[0] - 5, shadow[1] - 5, shadow[2], shadow[3])
-        target = self.drop_target(c, drop)
+
+        def target_at(ptr):
+            shadow = moved(top_rect, ptr[0] - x, ptr[1] - y)
+            return self.drop_target(c, (shadow[0] - 5, shadow[1] - 5, shadow[2], shadow[3]))
+
+        cancelled, click_only = self.drag_loop(press, lambda back: self.carry(
+            pile, press, top_rect, target_at, ("card", "pair"), 1, back))
+        target = target_at(self.pointer)
         if self.GAME == 0:
             self.apply_drop_building(pile, c, target, cancelled, click_only)
         else:
@@ -658,13 +664,16 @@ class Model:
         if base is None:
             return
         base_rect = self.card_rect(pile, base, -1)
-        cancelled, _ = self.drag_loop((x, y))
-        dx, dy = self.pointer[0] - x, self.pointer[1] - y
-        run_rect = moved((base_rect[0], base_rect[1], top_rect[2], top_rect[3]), dx, dy)
+        home = (base_rect[0], base_rect[1], top_rect[2], top_rect[3])
         c = self.cards[pile][base]
-        target = self.drop_target(c, run_rect)
-        if 2 <= target <= 5:
-            target = 0  # foundations take one card at a time
+
+        def target_at(ptr):
+            target = self.drop_target(c, moved(home, ptr[0] - x, ptr[1] - y))
+            return 0 if 2 <= target <= 5 else target  # foundations take one card at a time
+
+        cancelled, _ = self.drag_loop((x, y), lambda back: self.carry(
+            pile, (x, y), home, target_at, ("run",), n - base, back))
+        target = target_at(self.pointer)
         if not cancelled and target != 0:
             self.save_undo()
             self.sound(SND_PLACE)
@@ -675,6 +684,23 @@ class Model:
             self.count[pile] -= len(run)
         elif self.bAnime:
             self.sound(SND_FLY)
+
+    def carry(self, origin, press, home, target_at, names, count, back):
+        """Tab: the pointer goes where the held card or run lies on the next pile of the stepping
+        order (the previous one, back) that one of its legal moves goes to and that the drop there
+        finds; from the pile it would drop on now, else from its own."""
+        legal = [mv for mv in self.legal_moves()
+                 if mv[0] in names and mv[1] == origin and mv[2] == count]
+        p = abs(target_at(self.pointer)) or origin
+        for _ in self.stepping_order():
+            p = self.prev_pile(p) if back else self.next_pile(p)
+            if p == origin or not any(mv[3] == p for mv in legal):
+                continue
+            r = self.card_rect(p, -1, -1) if self.count[p] else self.pile_rect[p]
+            at = (press[0] + r[0] - home[0], press[1] + r[1] - home[1])
+            if abs(target_at(at)) == p:
+                self.pointer = at
+                return
 
     def foundation_takes(self, f, c):
         if self.count[f] == 0:
@@ -1118,9 +1144,9 @@ def cmd_view(m, a):
 def cmd_input(m, a):
     what = a[0]
     if what == "key":
-        if len(a) != 2:
-            raise CommandError("input key NAME")
-        m.queue.append(("key", parse_key(a[1])))
+        if len(a) not in (2, 3) or a[2:] not in ([], ["shift"]):
+            raise CommandError("input key NAME [shift]")
+        m.queue.append(("key", parse_key(a[1]), len(a) == 3))
     elif what in ("move", "down", "up"):
         if len(a) != 3:
             raise CommandError("input %s X Y" % what)

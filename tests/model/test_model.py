@@ -384,6 +384,24 @@ class BuildingMoves(unittest.TestCase):
         self.assertEqual(m.cards[7][:m.count[7]], run)
         self.assertEqual(m.count[6], 1)
 
+    def test_tab_carries_the_card_to_each_place_it_may_go(self):
+        piles = {1: [card(0, 2)], 2: [card(0, 1)], 6: [card(7, 0, True), card(1, 1)], 7: [card(5, 0)],
+                 8: [card(2, 1)], 9: [card(2, 0)], 10: [card(3, 1), card(2, 0)], 11: [card(4, 0)]}
+        cases = [  # from pile, shift, Tab presses, where the card goes (None: nowhere)
+            (6, False, 1, 9), (6, False, 3, 2), (6, False, 4, 9), (6, True, 1, 2), (6, True, 2, 10),
+            (1, False, 4, 6), (1, False, 5, 3), (1, True, 1, 6), (7, False, 2, None),
+        ]
+        for frm, shift, presses, to in cases:
+            with self.subTest(frm=frm, shift=shift, presses=presses):
+                m = model_with(0, piles=piles)
+                for _ in range(presses):
+                    m.command("input key Tab" + (" shift" if shift else ""))
+                m.command("input key Enter")
+                m.command("press %d %d %d" % ((frm,) + centre(m.card_rect(frm, -1))))
+                moved_to = [p for p in range(2, 13) if p != frm and m.count[p] != len(piles.get(p, []))]
+                self.assertEqual(moved_to, [to] if to else [])
+                self.assertEqual(m.count[frm], len(piles[frm]) - (1 if to else 0))
+
     def test_escape_beeps_and_changes_nothing(self):
         m = model_with(0, piles={1: [card(0, 0)]})
         m.command("input key Escape")

@@ -934,5 +934,39 @@ TEST_F(MainFormTest, KeysMoveTheGamesOwnPointerUntilTheMouseMoves) {
     EXPECT_NE(withMouse.copy(hand), withKeys.copy(hand));
 }
 
+// Tab and Shift+Tab reach the held card through the table view, the one widget that takes the
+// focus (another would take Tab to move the focus there): the card goes from place to place and
+// Enter puts it down where it lies. With no card held Tab leaves the table alone.
+TEST_F(MainFormTest, TabCarriesTheHeldCardThroughTheTableView) {
+    Engine& engine = form->engine();
+    engine.SelectGameKind(0);
+    engine.board.push(2, makeCard(0, 1));  // January, on which February goes up
+    engine.board.push(6, makeCard(1, 1));  // February, red
+    engine.board.push(9, makeCard(2, 0));  // March, black, on which February goes down
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(form->View, &event);
+    };
+    const Rect card = engine.CardRect(6);
+    form->setPointer({card.left + 30, card.top + 50});
+    engine.ViewMouseMove(card.left + 30, card.top + 50);
+    ASSERT_EQ(form->popupPile(), 6);
+    const Board before = engine.board;
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(samePiles(engine.board, before));
+    EXPECT_EQ(form->pointer(), (Point{card.left + 30, card.top + 50}));
+    EXPECT_EQ(form->popupPile(), 6);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(engine.dragging());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(engine.pileUnder(form->pointer()), 9);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);  // as Shift+Tab comes on most platforms
+    EXPECT_EQ(engine.pileUnder(form->pointer()), 2);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(engine.dragging());
+    EXPECT_EQ(engine.board.count(2), 2);
+    EXPECT_TRUE(engine.board.empty(6));
+}
+
 }  // namespace
 }  // namespace mukur3

@@ -27,11 +27,11 @@ SimRun runScript(const std::string& script) {
 TEST(Sim, BadLinesReportAnErrorAndTheRunGoesOn) {
     const SimRun run = runScript(
         "# a comment\n\nbogus\nset NOPE 1\nset Level x\nrect 34 -1 -1\ndrop 256 0 0 1 1\nkey F1\n"
-        "input key Tab\nview 1\nrand\n");
-    ASSERT_EQ(run.lines.size(), 9u);
-    for (std::size_t i = 0; i < 8; ++i)
+        "input key Insert\ninput key Tab sideways\nview 1\nrand\n");
+    ASSERT_EQ(run.lines.size(), 10u);
+    for (std::size_t i = 0; i < 9; ++i)
         EXPECT_TRUE(run.lines[i].starts_with("{\"error\": ")) << run.lines[i];
-    EXPECT_TRUE(run.lines[8].starts_with("{\"rand\": "));
+    EXPECT_TRUE(run.lines[9].starts_with("{\"rand\": "));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(runScript("rand\nstate\n").status, 0);
 }

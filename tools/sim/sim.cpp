@@ -38,7 +38,7 @@ const std::map<std::string, Key, std::less<>> kKeyNames = {
     {"Num2", Key::Num2},   {"Num3", Key::Num3},   {"Num4", Key::Num4},
     {"Num5", Key::Num5},   {"Num6", Key::Num6},   {"Num7", Key::Num7},
     {"Num8", Key::Num8},   {"Num9", Key::Num9},   {"NumPlus", Key::NumPlus},
-    {"F11", Key::F11},
+    {"F11", Key::F11},     {"Tab", Key::Tab},
 };
 
 // Bytes past ASCII are escaped one by one as if they were Latin-1: an echoed word need not be
@@ -235,6 +235,10 @@ bool Sim::run(const std::string& line, std::ostream& out) {
             if (kind == "key") {
                 event.kind = InputEvent::Kind::KeyDown;
                 event.key = args.key();
+                if (const auto modifier = args.optionalWord()) {
+                    if (*modifier != "shift") throw CommandError("unknown modifier: " + *modifier);
+                    event.shift = true;
+                }
             } else {
                 if (kind == "move")
                     event.kind = InputEvent::Kind::MouseMove;
