@@ -1226,5 +1226,13 @@ F1 explains the games
         <source>%1、%2枚</source>
         <translation>%1, %2 cards</translation>
     </message>
+    <message>
+        <source>%1 を %2 へ</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 を表に</source>
+        <translation>%1 turned up</translation>
+    </message>
 </context>
 </TS>

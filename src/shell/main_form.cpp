@@ -27,6 +27,7 @@
 #include "formats/card_names.h"
 #include "qtsupport/language.h"
 #include "qtsupport/locale_text.h"
+#include "view/table_accessible.h"
 
 namespace mukur3 {
 
@@ -337,6 +338,7 @@ void TMainForm::askAfterClear() {
 
 void TMainForm::settled() {
     if (!samePiles(before_, engine_.board)) {
+        sayMove(*View, before_);
         before_ = engine_.board;
         hints_.clear();  // a hint belongs to the position it was asked in
         lifecycle_.keep();

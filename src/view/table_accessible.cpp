@@ -188,6 +188,34 @@ void tellTableChanged(TableView& view, bool boardChanged) {
     if (TableAccessible* table = tableOf(&view)) table->sync(boardChanged);
 }
 
+void sayMove(TableView& view, const Board& before) {
+    if (!tableAccessibilityWanted() || !view.engine()) return;
+    TableAccessible* table = tableOf(&view);
+    if (!table) return;
+    const Board& after = view.engine()->board;
+    // Where cards went: the pile that grew the most (a pair grows its pile by two).
+    int to = -1, grown = 0;
+    for (int pile = 0; pile < kPiles; ++pile) {
+        const int growth = after.count(pile) - before.count(pile);
+        if (growth > grown) {
+            to = pile;
+            grown = growth;
+        }
+    }
+    if (to >= 0) {
+        const Card moved = after.at(to, after.count(to) - grown);
+        // Back into the stock the cards are backs again.
+        const bool shown = isFaceUp(moved) && !view.engine()->kind().is(to, PileRole::Stock);
+        const QString card = shown ? view.cardName(moved) : TableAccessible::tr("裏向きの札");
+        return view.announce(TableAccessible::tr("%1 を %2 へ").arg(card, table->pileName(to)));
+    }
+    for (int pile = 0; pile < kPiles; ++pile) {
+        if (after.count(pile) == 0 || after.count(pile) != before.count(pile)) continue;
+        if (isFaceUp(after.top(pile)) && !isFaceUp(before.top(pile)))
+            return view.announce(TableAccessible::tr("%1 を表に").arg(view.cardName(after.top(pile))));
+    }
+}
+
 TableAccessible::TableAccessible(TableView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
 
 TableAccessible::~TableAccessible() {

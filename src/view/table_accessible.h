@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/board.h"
 #include "engine/card.h"
 
 namespace mukur3 {
@@ -27,6 +28,9 @@ void sendTableAccessibility(QAccessibleEvent& event);
 void installTableAccessible(TableView& view);
 // The board changed (`boardChanged`) or the keys' pointer moved: told to a screen reader.
 void tellTableChanged(TableView& view, bool boardChanged);
+// A move made since `before`, said to a screen reader: the card and where it went ("Crane and
+// Sun, Jan Pine to Foundation 1"), or the card turned up.
+void sayMove(TableView& view, const Board& before);
 
 class TableAccessible : public QAccessibleWidget {
     Q_DECLARE_TR_FUNCTIONS(mukur3::TableAccessible)

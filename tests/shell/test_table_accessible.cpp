@@ -187,10 +187,15 @@ TEST_F(TableAccessibleTest, TheKeysPointerFocusesItsCardAndTheWindowsTextsAreSai
     EXPECT_TRUE(focus.about->state().focused);
     EXPECT_EQ(table()->focusChild(), focus.about);
 
-    // Enter draws a card: the table is told changed, and the stock's new top card focused.
+    // Enter draws a card: the table is told changed, the move said, and the stock's new top card
+    // focused.
     told.clear();
     press(Qt::Key_Return);
     EXPECT_EQ(engine.board.count(kWaste), 1);
+    ASSERT_EQ(toldOf(QAccessible::DescriptionChanged).size(), 1u);
+    EXPECT_EQ(toldOf(QAccessible::DescriptionChanged).back().description,
+              pile(kWaste)->child(0)->text(QAccessible::Name) + QString::fromUtf8(" を ") +
+                  pile(kWaste)->text(QAccessible::Name) + QString::fromUtf8(" へ"));
     EXPECT_EQ(toldOf(QAccessible::ObjectReorder).size(), 1u);  // once for all the move's frames
     ASSERT_EQ(toldOf(QAccessible::Focus).size(), 1u);
     EXPECT_EQ(toldOf(QAccessible::Focus).back().about, pile(kStock)->child(0));
