@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <cmath>
 
 #include "qtsupport/table_picture.h"
 
@@ -72,7 +73,14 @@ const QImage& TablePainter::scaledPicture(std::size_t slot, const QImage& pictur
     const QSizeF size = QSizeF(picture.size()) * ratio;
     entry = {picture.cacheKey(), ratio, {}};
     if (QSizeF(size.toSize()) == size) {
-        entry.picture = picture.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        // Pixel art enlarged by a whole factor stays crisp; between whole factors every art pixel
+        // must come out the same width, not some one screen pixel wider than the rest: enlarged to
+        // the next whole factor, then brought down smoothly.
+        const int whole = static_cast<int>(std::ceil(ratio));
+        entry.picture = picture.scaled(picture.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (whole != ratio)
+            entry.picture =
+                entry.picture.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         entry.picture.setDevicePixelRatio(ratio);
     }
     return entry.picture;

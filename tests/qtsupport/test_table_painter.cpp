@@ -84,6 +84,28 @@ TEST_F(TablePainterTest, AScaledTableShowsCardsAsPixelArt) {
     }
 }
 
+// Between whole scales every art pixel of a card comes out the same width: a face of one-pixel
+// stripes shows as an even grey, not as stripes of two screen pixels and of one.
+TEST_F(TablePainterTest, AtAScaleBetweenWholeOnesEveryArtPixelIsAsWide) {
+    QImage& stripes = faces[0];
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    for (const double ratio : {1.5, 2.5, 1.25}) {
+        QImage table = tablePicture(QSize(60, 100) * ratio, ratio);
+        {
+            QPainter p(&table);
+            painter.DrawCard(p, QRect(0, 0, 60, 100), 0, 0);
+        }
+        double light = 0;
+        const int row = table.height() / 2;
+        for (int x = 0; x < table.width(); ++x)
+            light += qGray(table.pixel(x, row)) / 255.0;
+        EXPECT_NEAR(light / table.width(), 0.5, 0.03) << ratio;
+    }
+}
+
 // Copies between pictures of a fractional ratio take exactly the pixels that show the area, so
 // an animation's frames leave no seams and nothing beside them.
 TEST(TablePicture, CopiesTakeTheWholePixelsOfAnAreaAtAnyRatio) {
