@@ -1,7 +1,5 @@
 #include "shell/demo.h"
 
-#include <chrono>
-
 namespace mukur3 {
 
 void Demo::start() {
@@ -12,22 +10,16 @@ void Demo::start() {
     say_(tr("デモ: 手順を探しています…"));
     const Board position = board;
     const Settings rules = engine_.settings;
-    worker_.request<Hint>(
-        [position, rules](const std::atomic<bool>& stop) {
-            SolveLimits limits;
-            limits.maxTime = std::chrono::seconds(2);
-            return hintSearch(position, rules, limits, stop);
-        },
-        [this, position, rules](const Hint& hint) {
-            if (hint.verdict != Verdict::Winnable) {
-                running_ = false;
-                say_(tr("デモ: ここからクリアする手順が見つかりませんでした"));
-                return;
-            }
-            line_ = KnownLine(position, rules, hint.line);
-            say_(tr("デモ中: キーかクリックで止まります"));
-            next();
-        });
+    worker_.requestHint(position, rules, [this, position, rules](const Hint& hint) {
+        if (hint.verdict != Verdict::Winnable) {
+            running_ = false;
+            say_(tr("デモ: ここからクリアする手順が見つかりませんでした"));
+            return;
+        }
+        line_ = KnownLine(position, rules, hint.line);
+        say_(tr("デモ中: キーかクリックで止まります"));
+        next();
+    });
 }
 
 void Demo::stop() {

@@ -1,7 +1,5 @@
 #include "shell/hint_controller.h"
 
-#include <chrono>
-
 namespace mukur3 {
 
 void HintController::ask() {
@@ -13,22 +11,16 @@ void HintController::ask() {
     display_.say(tr("ヒントを探しています…"));
     const Board position = board;
     const Settings rules = engine_.settings;
-    worker_.request<Hint>(
-        [position, rules](const std::atomic<bool>& stop) {
-            SolveLimits limits;
-            limits.maxTime = std::chrono::seconds(2);
-            return hintSearch(position, rules, limits, stop);
-        },
-        [this, position, rules, proven](const Hint& hint) {
-            if (hint.verdict == Verdict::Winnable) known_ = KnownLine(position, rules, hint.line);
-            if (hint.verdict == Verdict::Unwinnable) {
-                display_.say(tr("ここからはもうクリアできません（伏せ札を知った上で）"));
-            } else if (!hint.move) {
-                display_.say(tr("これ以上進める手がありません"));
-            } else {
-                show(*hint.move, hint.guessed ? tr("ヒント（推測）: クリアできるかは分かりません") : proven);
-            }
-        });
+    worker_.requestHint(position, rules, [this, position, rules, proven](const Hint& hint) {
+        if (hint.verdict == Verdict::Winnable) known_ = KnownLine(position, rules, hint.line);
+        if (hint.verdict == Verdict::Unwinnable) {
+            display_.say(tr("ここからはもうクリアできません（伏せ札を知った上で）"));
+        } else if (!hint.move) {
+            display_.say(tr("これ以上進める手がありません"));
+        } else {
+            show(*hint.move, hint.guessed ? tr("ヒント（推測）: クリアできるかは分かりません") : proven);
+        }
+    });
 }
 
 void HintController::clear() {

@@ -1,6 +1,7 @@
 #include "shell/solver_worker.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <exception>
 
 namespace mukur3 {
@@ -10,6 +11,17 @@ void SolverWorker::cancel() {
     if (stop_) stop_->store(true);
     // The solver looks at the flag every few hundred positions: the join is quick.
     if (worker_.joinable()) worker_.join();
+}
+
+void SolverWorker::requestHint(const Board& board, const Settings& settings,
+                               std::function<void(const Hint&)> answered) {
+    request<Hint>(
+        [board, settings](const std::atomic<bool>& stop) {
+            SolveLimits limits;
+            limits.maxTime = std::chrono::seconds(2);
+            return hintSearch(board, settings, limits, stop);
+        },
+        std::move(answered));
 }
 
 Hint hintSearch(const Board& board, const Settings& settings, SolveLimits limits,

@@ -42,6 +42,8 @@ class SolverWorker : public QObject {
                 Qt::QueuedConnection);
         });
     }
+    // The hint search from `board`, for two seconds at most (the hints' and the demo's).
+    void requestHint(const Board& board, const Settings& settings, std::function<void(const Hint&)> answered);
     void cancel();
     // A request waits for its answer.
     bool pending() const { return pending_; }
