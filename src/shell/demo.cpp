@@ -6,7 +6,6 @@ void Demo::start() {
     const Board& board = engine_.board;
     if (running_ || board.totalCards() != kDeckSize || engine_.kind().isCleared(board)) return;
     running_ = true;
-    engine_.startPractice();  // played for the player: no score of theirs
     say_(tr("デモ: 手順を探しています…"));
     const Board position = board;
     const Settings rules = engine_.settings;
@@ -17,6 +16,7 @@ void Demo::start() {
             return;
         }
         line_ = KnownLine(position, rules, hint.line);
+        engine_.startPractice();  // played for the player: no score of theirs
         say_(tr("デモ中: キーかクリックで止まります"));
         next();
     });

@@ -372,6 +372,7 @@ void TMainForm::playDemoMove(const Move& move) {
 }
 
 void TMainForm::offerToFinish() {
+    if (demo_.running()) return;  // the demo plays its line to the end
     // Asked once a game: declined, the player finishes by hand.
     if (!finishesByItself(engine_.board, settings_)) {
         finishOffered_ = false;

@@ -533,7 +533,6 @@ TEST_F(MainFormTest, TheDemoPlaysTheSolversLineUntilAKeyStopsIt) {
     Engine& engine = form->engine();
     engine.newGame(1234);  // Game1, level A: a line is found at once
     action("デモ(&M)")->trigger();
-    EXPECT_TRUE(engine.practice);  // never in the high scores or the statistics
     int moves = 0;
     PileCards last = engine.board.pileCards;
     QElapsedTimer waited;
@@ -546,6 +545,7 @@ TEST_F(MainFormTest, TheDemoPlaysTheSolversLineUntilAKeyStopsIt) {
         }
     }
     ASSERT_EQ(moves, 3);
+    EXPECT_TRUE(engine.practice);  // never in the high scores or the statistics
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &key);
     waited.restart();
