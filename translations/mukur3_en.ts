@@ -391,14 +391,6 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
-    <message>
-        <source>すべての札が表になりました。組札へ送って終わりにしますか？</source>
-        <translation>Every card is face up. Send them all to the foundations and finish?</translation>
-    </message>
-    <message>
-        <source>「オプション」メニューで、聞かずに送るようにできます</source>
-        <translation>The Options menu can have this done without asking.</translation>
-    </message>
 </context>
 <context>
     <name>SavedGame</name>
@@ -787,6 +779,10 @@ The values are kept as they are and written again the next time the game saves.<
         <source>デモ(&amp;M)</source>
         <translation>De&amp;mo</translation>
     </message>
+    <message>
+        <source>組札へ送って終わる(&amp;F)</source>
+        <translation>&amp;Finish to the Foundations</translation>
+    </message>
 </context>
 <context>
     <name>mukur3::TAboutBox</name>
@@ -869,6 +865,10 @@ F1 で遊び方
 F1 explains the games
 
 %1, level %2</translation>
+    </message>
+    <message>
+        <source>すべての札が表になりました。F9 で残りを組札へ送って終われます</source>
+        <translation>Every card is face up: F9 sends the rest to the foundations and finishes</translation>
     </message>
 </context>
 <context>

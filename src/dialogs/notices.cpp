@@ -30,18 +30,6 @@ void tellSettingsProblems(QWidget* parent, const QString& fileName, const QStrin
     box.exec();
 }
 
-void askToFinish(QWidget* parent, std::function<void()> finish) {
-    auto* box = new QMessageBox(QMessageBox::Question, parent->windowTitle(),
-                                Notices::tr("すべての札が表になりました。組札へ送って終わりにしますか？"),
-                                QMessageBox::Yes | QMessageBox::No, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(Notices::tr("「オプション」メニューで、聞かずに送るようにできます"));
-    QObject::connect(box, &QMessageBox::finished, parent, [box, finish] {
-        if (box->clickedButton() == box->button(QMessageBox::Yes)) finish();
-    });
-    box->open();
-}
-
 void offerWayOutOfNoMoves(QWidget* parent, bool canUndo, std::function<void()> undo,
                           std::function<void()> deal) {
     auto* box = new QMessageBox(QMessageBox::Information, parent->windowTitle(),

@@ -13,10 +13,6 @@ namespace mukur3 {
 // fit the screen: the first lines show, the rest under the box's details. Waits for OK.
 void tellSettingsProblems(QWidget* parent, const QString& fileName, const QStringList& problems);
 
-// Every card is face up and the stock is gone: offers to send them all home. Opens over `parent`
-// and returns at once; `finish` acts on Yes.
-void askToFinish(QWidget* parent, std::function<void()> finish);
-
 // Nothing more can be done but turning the stock and moving cards to and fro: offers to take a move
 // back (where one can be) or to deal anew. Opens over `parent` and returns at once.
 void offerWayOutOfNoMoves(QWidget* parent, bool canUndo, std::function<void()> undo,

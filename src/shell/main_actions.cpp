@@ -43,6 +43,8 @@ std::span<const MainActions::Row> MainActions::rows() {
         {Id::ShowHint, QT_TR_NOOP("ヒント(&H)"), "H", &H::showHint, nullptr, 0, false},
         // The solver's line played from the table as it is; a key or a click stops it.
         {Id::Demo, QT_TR_NOOP("デモ(&M)"), "", &H::demo, nullptr, 0, false},
+        // Game1 with every card up and the stock gone: the rest home, as double clicks send them.
+        {Id::FinishNow, QT_TR_NOOP("組札へ送って終わる(&F)"), "F9", &H::finishNow, nullptr, 0, false},
         {Id::Restart, QT_TR_NOOP("このゲームをやり直す(&R)"), "", &H::restart, nullptr, 0, false},
         {Id::DealNumber, QT_TR_NOOP("ゲーム番号を指定(&N)..."), "", &H::dealNumber, nullptr, 0, false},
         {Id::ShowHighScores, QT_TR_NOOP("ﾊｲｽｺｱ"), "F4", &H::showHighScores, nullptr, 0, false},
@@ -138,12 +140,14 @@ void MainActions::buildMenus() {
         });
     }
     game->addSeparator();
-    items(game, {Id::Deal, Id::Undo, Id::Redo, Id::ShowHint, Id::Demo, Id::Restart, Id::DealNumber});
+    items(game,
+          {Id::Deal, Id::Undo, Id::Redo, Id::ShowHint, Id::Demo, Id::FinishNow, Id::Restart, Id::DealNumber});
     game->addSeparator();
     items(game, {Id::ShowHighScores, Id::ShowStatistics});
     game->addSeparator();
     items(game, {Id::Exit});
     action(Id::Redo)->setEnabled(false);
+    action(Id::FinishNow)->setEnabled(false);
     connect(game, &QMenu::aboutToShow, this, [this, kinds] {
         checkChoice(kinds, engine_.settings.GAME);
         action(Id::Undo)->setEnabled(engine_.canUndo());

@@ -47,6 +47,7 @@ class MainActions : public QObject {
         Redo,
         ShowHint,
         Demo,
+        FinishNow,
         Restart,
         DealNumber,
         ShowHighScores,
@@ -68,8 +69,8 @@ class MainActions : public QObject {
 
     // What the commands do: the window's.
     struct Handlers {
-        std::function<void()> deal, undo, redo, showHint, demo, restart, dealNumber, showHighScores,
-            showStatistics;
+        std::function<void()> deal, undo, redo, showHint, demo, finishNow, restart, dealNumber,
+            showHighScores, showStatistics;
         std::function<void()> options, toolBar, statusBar, fullScreen, helpContents, about;
         std::function<void()> animation, drawThree, sounds, autoFinish, clear, exit;
         std::function<void(int)> selectGame;         // a kind's number

@@ -165,6 +165,7 @@ void TMainForm::buildActions() {
                                        [this] {
                                            if (!busy()) demo_.start();
                                        },
+                                   .finishNow = [this] { run([&] { engine_.finishByItself(); }); },
                                    .restart = [this] { MenuRestartClick(); },
                                    .dealNumber = [this] { MenuDealNumberClick(); },
                                    .showHighScores = [this] { MenuScoreClick(); },
@@ -372,18 +373,18 @@ void TMainForm::playDemoMove(const Move& move) {
 }
 
 void TMainForm::offerToFinish() {
-    if (demo_.running()) return;  // the demo plays its line to the end
-    // Asked once a game: declined, the player finishes by hand.
-    if (!finishesByItself(engine_.board, settings_)) {
+    const bool finishes = finishesByItself(engine_.board, settings_);
+    actions_->action(MainActions::Id::FinishNow)->setEnabled(finishes);
+    if (!finishes) {
         finishOffered_ = false;
         return;
     }
-    if (finishOffered_) return;
+    // Told once a game, without holding up play: the player may as well finish by hand.
+    if (finishOffered_ || demo_.running()) return;
     finishOffered_ = true;
     if (settings_.bAutoFinish) return run([&] { engine_.finishByItself(); });
-    askToFinish(this, [this] {
-        if (!stopping_) run([&] { engine_.finishByItself(); });
-    });
+    statusBar()->clearMessage();
+    actions_->messagePanel()->setText(tr("すべての札が表になりました。F9 で残りを組札へ送って終われます"));
 }
 
 void TMainForm::replayKey(const WindowInput::Key& key) {

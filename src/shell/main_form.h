@@ -132,7 +132,8 @@ class TMainForm : public QMainWindow, public Host {
     // After a move: tells the player, once, when nothing more can be done but turning the stock
     // and moving cards to and fro, and offers to take a move back or deal anew.
     void noticeNoMovesLeft();
-    // Every card up, the stock gone: offers to send the cards home (or does, as the option says).
+    // Every card up, the stock gone: offers to send the cards home (or does, as the option says);
+    // the Game menu's item for it is there while it can be done.
     void offerToFinish();
     void playDemoMove(const Move& move);
     void MenuIndexClick();

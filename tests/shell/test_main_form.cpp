@@ -490,8 +490,9 @@ TEST_F(MainFormTest, HintFramesPassUnderAPopupAndAPressTakesThemAway) {
     EXPECT_TRUE(view->marks().empty());
 }
 
-// Every card up and the stock gone in Game1: the window offers to send the cards home, or does so
-// at once with the Options menu's auto-finish on; either way the game is cleared as by hand.
+// Every card up and the stock gone in Game1: the window says F9 sends the rest home, without
+// holding up play, or does so at once with the Options menu's auto-finish on; either way the game
+// is cleared as by hand.
 TEST_F(MainFormTest, AGameThatFinishesByItselfIsOfferedOrFinished) {
     for (const bool automatic : {false, true}) {
         SCOPED_TRACE(automatic);
@@ -500,6 +501,8 @@ TEST_F(MainFormTest, AGameThatFinishesByItselfIsOfferedOrFinished) {
         if (automatic) action("最後は自動で組札へ送る(&A)")->trigger();
         EXPECT_EQ(engine.settings.bAutoFinish, automatic);
         action("カードを配る(&D)")->trigger();
+        QAction* finish = action("組札へ送って終わる(&F)");
+        EXPECT_FALSE(finish->isEnabled());
         Board& board = engine.board;
         for (auto& pile : board.pileCards)
             pile.fill(kNoCard);
@@ -515,12 +518,16 @@ TEST_F(MainFormTest, AGameThatFinishesByItselfIsOfferedOrFinished) {
         // Any key that acts: the window looks at the table after it.
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &space);
-        QMessageBox* asked = nullptr;
-        for (auto* box : form->findChildren<QMessageBox*>()) {
-            if (box->isVisible() && box->text().contains(QString::fromUtf8("組札へ送って"))) asked = box;
+        if (!automatic) {
+            bool told = false;
+            for (const QLabel* label : form->statusBar()->findChildren<QLabel*>())
+                told |= label->text().contains("F9");
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(finish->isEnabled());
+            EXPECT_EQ(finish->shortcut(), QKeySequence(Qt::Key_F9));
+            EXPECT_EQ(board.totalCards(), kDeckSize);  // nothing happens until asked
+            finish->trigger();
         }
-        EXPECT_EQ(asked != nullptr, !automatic);
-        if (asked) asked->button(QMessageBox::Yes)->click();
         EXPECT_EQ(board.totalCards(), 0);  // cleared, and emptied for the end of the game
         EXPECT_GT(board.score, 0);
         form.reset();

@@ -31,9 +31,10 @@ green() {
     convert "$work/shot.png" -fuzz 10% -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
         -format '%[fx:mean]' info:
 }
+# Until the first deal a prompt lies over the middle of the table; the whole deal takes 13.5 s.
 before=$(green)
 xdotool windowfocus --sync "$window" key F2
-sleep 12
+sleep 15
 after=$(green)
 echo "green before F2: $before, after: $after"
 awk -v b="$before" -v a="$after" 'BEGIN { exit !(b - a > 0.03) }' || { echo "no cards were dealt"; exit 1; }
