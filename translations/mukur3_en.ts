@@ -867,8 +867,8 @@ F1 explains the games
 %1, level %2</translation>
     </message>
     <message>
-        <source>すべての札が表になりました。F9 で残りを組札へ送って終われます</source>
-        <translation>Every card is face up: F9 sends the rest to the foundations and finishes</translation>
+        <source>札がすべて表になりました。F9 で組札へ送れます</source>
+        <translation>All cards are up: F9 sends them home</translation>
     </message>
 </context>
 <context>

@@ -384,7 +384,7 @@ void TMainForm::offerToFinish() {
     finishOffered_ = true;
     if (settings_.bAutoFinish) return run([&] { engine_.finishByItself(); });
     statusBar()->clearMessage();
-    actions_->messagePanel()->setText(tr("すべての札が表になりました。F9 で残りを組札へ送って終われます"));
+    actions_->messagePanel()->setText(tr("札がすべて表になりました。F9 で組札へ送れます"));
 }
 
 void TMainForm::replayKey(const WindowInput::Key& key) {
