@@ -31,10 +31,15 @@ green() {
     convert "$work/shot.png" -fuzz 10% -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
         -format '%[fx:mean]' info:
 }
-# Until the first deal a prompt lies over the middle of the table; the whole deal takes 13.5 s.
+# Until the first deal a prompt lies over the middle of the table. The whole deal takes 13.5 s, and
+# longer on a slow build: the cards are looked for until they are there.
 before=$(green)
 xdotool windowfocus --sync "$window" key F2
-sleep 15
-after=$(green)
+dealt() { awk -v b="$before" -v a="$after" 'BEGIN { exit !(b - a > 0.03) }'; }
+for _ in $(seq 40); do
+    sleep 1
+    after=$(green)
+    dealt && break
+done
 echo "green before F2: $before, after: $after"
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(b - a > 0.03) }' || { echo "no cards were dealt"; exit 1; }
+dealt || { echo "no cards were dealt"; exit 1; }
