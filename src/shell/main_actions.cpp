@@ -243,7 +243,7 @@ void MainActions::buildStatusBar() {
     // Hints of the toolbar and the menus go to the first panel, and leave it empty again.
     // While the table is busy, hints stand still: the panel may carry its message.
     connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
-        if (!queries_.busy()) messagePanel()->QLabel::setText(message);
+        if (!queries_.busy()) messagePanel()->setText(message);
     });
     scorePanel()->setMinimumWidth(120);  // wider for a long practice score in English
     timePanel()->setFixedWidth(80);

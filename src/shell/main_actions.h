@@ -19,16 +19,16 @@
 
 namespace mukur3 {
 
-// The first status panel: what the window tells the player there (a hint, a verdict, a notice) is
-// `said` too, for a screen reader. The menus' and the toolbar's hints and a card's name under the
-// pointer go in as plain label text (QLabel::setText): they are read where they come from.
+// The first status panel. What the window tells the player there (a hint, a verdict, a notice) is
+// `say`: shown and `said` too, for a screen reader. The menus' and the toolbar's hints and a card's
+// name under the pointer are only shown (setText): they are read where they come from.
 class MessagePanel : public QLabel {
     Q_OBJECT
 
   public:
     using QLabel::QLabel;
-    void setText(const QString& text) {
-        QLabel::setText(text);
+    void say(const QString& text) {
+        setText(text);
         emit said(text);
     }
 

@@ -88,7 +88,7 @@ void TMainForm::FormCreate() {
     stage_ = std::make_unique<TableStage>(*View, engine_, names, [this](const QString& text) {
         // A hint's verdict stays in sight while it is on show. The card's name is no announcement:
         // the table's focus says it.
-        if (!hints_.shown()) actions_->messagePanel()->QLabel::setText(text);
+        if (!hints_.shown()) actions_->messagePanel()->setText(text);
     });
     connect(actions_->messagePanel(), &MessagePanel::said, View, &TableView::announce);
     engine_.start();  // seeds, clears without drawing, empties the table, lays it out
@@ -384,7 +384,7 @@ void TMainForm::offerToFinish() {
     finishOffered_ = true;
     if (settings_.bAutoFinish) return run([&] { engine_.finishByItself(); });
     statusBar()->clearMessage();
-    actions_->messagePanel()->setText(tr("札がすべて表になりました。F9 で組札へ送れます"));
+    actions_->messagePanel()->say(tr("札がすべて表になりました。F9 で組札へ送れます"));
 }
 
 void TMainForm::replayKey(const WindowInput::Key& key) {
@@ -420,7 +420,7 @@ void TMainForm::noticeNoMovesLeft() {
     stuckNoticed_ = true;
     const QString notice = tr("これ以上進める手がありません");
     statusBar()->clearMessage();
-    actions_->messagePanel()->setText(notice);
+    actions_->messagePanel()->say(notice);
     offerWayOutOfNoMoves(
         this, engine_.canUndo(),
         [this] {
@@ -439,7 +439,7 @@ void TMainForm::MenuHintClick() {
 void TMainForm::dealNew() {
     if (busy()) return;
     if (!settings_.bWinnable) return run([&] { engine_.newGame(); });
-    actions_->messagePanel()->setText(tr("クリアできる配りを探しています…"));
+    actions_->messagePanel()->say(tr("クリアできる配りを探しています…"));
     const Settings rules = settings_;
     const auto fromClock = static_cast<std::uint32_t>(calendar().seconds);
     dealSearch_.request<DealChoice>(
@@ -450,7 +450,7 @@ void TMainForm::dealNew() {
             return winnableDealSearch(rules, fromClock, limits, stop);
         },
         [this](const DealChoice& choice) {
-            actions_->messagePanel()->setText(
+            actions_->messagePanel()->say(
                 choice.proven
                     ? tr("No.%1: クリアできる配り（伏せ札を知った上で）").arg(choice.deal)
                     : tr("クリアできると確かめられた配りが見つかりませんでした (No.%1)").arg(choice.deal));
@@ -648,10 +648,10 @@ void TMainForm::report(const GameEvent& event) {
             // A hint left from the button would hide the panel.
             statusBar()->clearMessage();
             if (breakable || !dealMessageKept_) {
-                actions_->messagePanel()->setText(breakable ? QStringLiteral("--- push any key to break ---")
-                                                            : QString());
+                actions_->messagePanel()->say(breakable ? QStringLiteral("--- push any key to break ---")
+                                                        : QString());
             } else {
-                actions_->messagePanel()->setText(*std::exchange(dealMessageKept_, std::nullopt));
+                actions_->messagePanel()->say(*std::exchange(dealMessageKept_, std::nullopt));
             }
             // While a finale may be broken off, a click anywhere in the window does it.
             captureMouse(breakable);
@@ -660,12 +660,11 @@ void TMainForm::report(const GameEvent& event) {
         case GameEvent::Kind::Skippable:
             // Said while the deal runs; what the panel said before comes back after it.
             dealMessageKept_ = actions_->messagePanel()->text();
-            actions_->messagePanel()->setText(tr("クリックすると配り終えます"));
+            actions_->messagePanel()->say(tr("クリックすると配り終えます"));
             break;
         case GameEvent::Kind::UndoRefused:
             statusBar()->clearMessage();
-            actions_->messagePanel()->setText(
-                tr("元に戻せるのは1手だけです。練習モードなら何手でも戻せます"));
+            actions_->messagePanel()->say(tr("元に戻せるのは1手だけです。練習モードなら何手でも戻せます"));
             break;
         case GameEvent::Kind::HighScores:
             tellSaveFailure(store_.saveHighScores(engine_.highScores));

@@ -99,10 +99,10 @@ class TMainForm : public QMainWindow, public Host {
 
     MainActions* actions_ = nullptr;  // the menus, the toolbar and the status bar
     HintController hints_{engine_,
-                          {[this](const QString& text) { actions_->messagePanel()->setText(text); },
+                          {[this](const QString& text) { actions_->messagePanel()->say(text); },
                            [this](std::vector<Rect> marks) { View->setMarks(std::move(marks)); },
                            [this](Point grip) { setPointer(grip); }}};
-    Demo demo_{engine_, [this](const QString& text) { actions_->messagePanel()->setText(text); },
+    Demo demo_{engine_, [this](const QString& text) { actions_->messagePanel()->say(text); },
                [this](const Move& move) { playDemoMove(move); }};
     bool demoStepDue_ = false;                // the demo's next move waits for its moment
     SolverWorker dealSearch_;                 // a winnable deal
