@@ -184,6 +184,8 @@ class Engine {
     void drawDrag(Drag& drag);
     DropTarget dragTarget(const Drag& drag) const;
     void carryToNextPlace(Drag& drag, bool back);
+    // One card sent by the game, not dragged: it flies from its pile to `move.to` and is placed.
+    void flyCard(const Move& move);
     void dragSingle(int origin, int x, int y);
     void dragRun(int origin, int x, int y);
     void applyBuildDrop(const Drag& drag, DropTarget target);

@@ -75,24 +75,16 @@ void Engine::showMove(const Move& move) {
             return clickStock();
         case Move::Type::TurnOver:
             return turnOver(move.from);
-        case Move::Type::Single: {
-            const Card card = board.top(move.from);
-            const Rect from = CardRect(move.from);
-            commit(move);
-            if (settings.bAnime) {
-                sound(Sound::Fly);
-                paintWithout(move.to, 1);
-                fly(cardPicture(card), from, CardRect(move.to), 1, 7, 8, true);
-            }
+        case Move::Type::Single:
+            flyCard(move);
             break;
-        }
         case Move::Type::Run:
         case Move::Type::Pair:
             commit(move);
+            repaint();
+            sound(Sound::Place);
             break;
     }
-    repaint();
-    sound(Sound::Place);
     checkCleared();
 }
 
@@ -350,12 +342,17 @@ void Engine::autoMoveToFoundation(int pile) {
     const auto foundation = std::ranges::find_if(
         order, [&](int p) { return kind().is(p, PileRole::Foundation) && kind().canPlace(t, card, p); });
     if (foundation == order.end()) return;
-    const Rect from = CardRect(pile);
-    commit(Move::card(pile, *foundation));
+    flyCard(Move::card(pile, *foundation));
+}
+
+void Engine::flyCard(const Move& move) {
+    const Card card = board.top(move.from);
+    const Rect from = CardRect(move.from);
+    commit(move);
     if (settings.bAnime) {
         sound(Sound::Fly);
-        paintWithout(*foundation, 1);
-        fly(cardPicture(card), from, CardRect(*foundation), 1, 7, 8, true);
+        paintWithout(move.to, 1);
+        fly(cardPicture(card), from, CardRect(move.to), 1, 7, 8, true);
     }
     repaint();
     sound(Sound::Place);

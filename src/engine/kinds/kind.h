@@ -125,8 +125,8 @@ const Kind& game2();
 const Kind& game3();
 
 // The game kinds in the order of their stored numbers, one row each: the name the menus, the
-// options and the statistics show, what the game is in a line, and the rules. A new kind is its own file, its
-// row here, and its search with its row in solver/games.h.
+// options and the statistics show, what the game is in a line, and the rules. A new kind is its own
+// file, its row here, and its search with its row in solver/games.h.
 struct KindRow {
     GameKind id;
     const char* name;
