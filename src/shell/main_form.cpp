@@ -383,8 +383,12 @@ void TMainForm::offerToFinish() {
     if (finishOffered_ || demo_.running()) return;
     finishOffered_ = true;
     if (settings_.bAutoFinish) return run([&] { engine_.finishByItself(); });
-    statusBar()->clearMessage();
-    actions_->messagePanel()->say(tr("札がすべて表になりました。F9 で組札へ送れます"));
+    tell(tr("札がすべて表になりました。F9 で組札へ送れます"));
+}
+
+void TMainForm::tell(const QString& text) {
+    statusBar()->clearMessage();  // a menu's or a button's hint would hide the panel
+    actions_->messagePanel()->say(text);
 }
 
 void TMainForm::replayKey(const WindowInput::Key& key) {
@@ -419,8 +423,7 @@ void TMainForm::noticeNoMovesLeft() {
     if (stuckNoticed_) return;  // once for a stuck position, not after every turn of the stock
     stuckNoticed_ = true;
     const QString notice = tr("これ以上進める手がありません");
-    statusBar()->clearMessage();
-    actions_->messagePanel()->say(notice);
+    tell(notice);
     offerWayOutOfNoMoves(
         this, engine_.canUndo(),
         [this] {
@@ -645,13 +648,10 @@ void TMainForm::report(const GameEvent& event) {
         case GameEvent::Kind::Breakable:
         case GameEvent::Kind::Unbreakable: {
             const bool breakable = event.kind == GameEvent::Kind::Breakable;
-            // A hint left from the button would hide the panel.
-            statusBar()->clearMessage();
             if (breakable || !dealMessageKept_) {
-                actions_->messagePanel()->say(breakable ? QStringLiteral("--- push any key to break ---")
-                                                        : QString());
+                tell(breakable ? QStringLiteral("--- push any key to break ---") : QString());
             } else {
-                actions_->messagePanel()->say(*std::exchange(dealMessageKept_, std::nullopt));
+                tell(*std::exchange(dealMessageKept_, std::nullopt));
             }
             // While a finale may be broken off, a click anywhere in the window does it.
             captureMouse(breakable);
@@ -663,8 +663,7 @@ void TMainForm::report(const GameEvent& event) {
             actions_->messagePanel()->say(tr("クリックすると配り終えます"));
             break;
         case GameEvent::Kind::UndoRefused:
-            statusBar()->clearMessage();
-            actions_->messagePanel()->say(tr("元に戻せるのは1手だけです。練習モードなら何手でも戻せます"));
+            tell(tr("元に戻せるのは1手だけです。練習モードなら何手でも戻せます"));
             break;
         case GameEvent::Kind::HighScores:
             tellSaveFailure(store_.saveHighScores(engine_.highScores));

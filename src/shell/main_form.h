@@ -135,6 +135,8 @@ class TMainForm : public QMainWindow, public Host {
     // Every card up, the stock gone: offers to send the cards home (or does, as the option says);
     // the Game menu's item for it is there while it can be done.
     void offerToFinish();
+    // A notice in the first status panel, said to a screen reader too.
+    void tell(const QString& text);
     void playDemoMove(const Move& move);
     void MenuIndexClick();
     void MenuScoreClick();
