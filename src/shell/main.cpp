@@ -7,21 +7,16 @@
 #include <QTimer>
 #include <QWindow>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "dialogs/logo.h"
 #include "qtsupport/language.h"
+#include "qtsupport/process_end.h"
 #include "shell/close_box.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -107,13 +102,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status = run(argc, argv);
-    // Everything of ours has ended and been saved. Qt 6.4's sound system ends its PulseAudio
-    // connection among the library's exit handlers without taking its own lock, racing PulseAudio's
-    // thread, which now and then aborts the process: it is not given the chance.
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check();
-#endif
-    std::fflush(nullptr);
-    std::_Exit(status);
+    mukur3::endProcess(run(argc, argv));
 }
